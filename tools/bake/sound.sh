@@ -26,7 +26,7 @@ calc() { awk "BEGIN { printf \"%.6f\", $* }"; }
 # Runs a tool silently. These tools carry on after a wrong bar or clipping; the bake must not.
 strictly() {
     local said
-    if ! said=$("$@" 2>&1) || grep -qiE 'warn|error|fail' <<<"${said//"$source"/}"; then
+    if ! said=$("$@" 2>&1) || grep -qE ' WARN |^(Warning|Error)|: (warning|error):' <<<"$said"; then
         fail "$1: $said"
     fi
 }
