@@ -6,9 +6,9 @@ include(GoogleTest)
 
 add_library(testing INTERFACE)
 target_link_libraries(testing INTERFACE GTest::gmock GTest::gtest)
-target_compile_definitions(testing INTERFACE
-    PLAYHOUSE_SHOTS_DIR="${PROJECT_BINARY_DIR}/shots"
-    PLAYHOUSE_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
+# Tests run in the build folder. Paths relative to it let separate checkouts share compiled tests.
+file(RELATIVE_PATH test_data ${PROJECT_BINARY_DIR} ${PROJECT_SOURCE_DIR}/tests/data)
+target_compile_definitions(testing INTERFACE PLAYHOUSE_SHOTS_DIR="shots" PLAYHOUSE_TEST_DATA="${test_data}")
 file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/shots)
 
 playhouse_precompiled(test_pch HEADERS ${common_headers} <gmock/gmock.h> <gtest/gtest.h> USES GTest::gmock)
