@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace playhouse {
+
+/// Writes a file, creating its folders. It appears whole or not at all: after a failure (false) or a
+/// kill, whatever was at `path` is still there.
+bool WriteFileWhole(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+
+/// A file's contents, or nothing when it is missing or cannot be read.
+std::optional<std::vector<std::uint8_t>> ReadFile(const std::filesystem::path& path);
+
+}  // namespace playhouse

@@ -1,0 +1,177 @@
+#include "platform/store/store_file.h"
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+#include <limits>
+
+namespace playhouse {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// How long opening waits for another copy of the game to finish writing. Saving never waits.
+constexpr int kOpenPatienceMs = 2000;
+
+void Check(int result) {
+    switch (result) {
+        case SQLITE_OK:
+        case SQLITE_ROW:
+        case SQLITE_DONE: return;
+        case SQLITE_ERROR:  // Our statements are fixed, so the tables are not ours.
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB: throw StoreFile::Damaged(sqlite3_errstr(result));
+        default: throw std::runtime_error(sqlite3_errstr(result));
+    }
+}
+
+StoreFile::Database Connect(const std::string& name, int flags) {
+    sqlite3* handle = nullptr;
+    const int result = sqlite3_open_v2(name.c_str(), &handle, flags, nullptr);
+    StoreFile::Database database(handle, sqlite3_close);
+    Check(result);
+    return database;
+}
+
+/// One statement. Text bound to it must outlive its steps.
+class Query {
+public:
+    Query(sqlite3* database, const char* sql) {
+        sqlite3_stmt* handle = nullptr;
+        Check(sqlite3_prepare_v2(database, sql, -1, &handle, nullptr));
+        statement_.reset(handle);
+    }
+
+    void Bind(int index, int value) { Check(sqlite3_bind_int(get(), index, value)); }
+    void Bind(int index, float value) { Check(sqlite3_bind_double(get(), index, value)); }
+    void Bind(int index, const std::string& value) {
+        Check(sqlite3_bind_text64(get(), index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8));
+    }
+
+    /// Runs to the next row; false at the end.
+    bool Step() {
+        const int result = sqlite3_step(get());
+        Check(result);
+        return result == SQLITE_ROW;
+    }
+
+    std::string Text(int column) const {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(get(), column));
+        return text ? std::string(text, sqlite3_column_bytes(get(), column)) : std::string();
+    }
+
+    StoredValue Value(int column) const {
+        switch (sqlite3_column_type(get(), column)) {
+            case SQLITE_INTEGER: return sqlite3_column_int(get(), column);
+            case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(get(), column));
+            case SQLITE_NULL: return std::numeric_limits<float>::quiet_NaN();  // As SQLite stores it.
+            default: return Text(column);
+        }
+    }
+
+private:
+    sqlite3_stmt* get() const { return statement_.get(); }
+
+    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement_{nullptr, sqlite3_finalize};
+};
+
+void Execute(sqlite3* database, const char* sql) {
+    Check(sqlite3_exec(database, sql, nullptr, nullptr, nullptr));
+}
+
+void CheckSoundness(sqlite3* database) {
+    Query check(database, "PRAGMA integrity_check");
+    if (!check.Step() || check.Text(0) != "ok") throw StoreFile::Damaged("failed its integrity check");
+}
+
+StoredValues ReadAll(sqlite3* database) {
+    StoredValues values;
+    Query rows(database, "SELECT key, value FROM preferences");
+    while (rows.Step()) values.emplace(rows.Text(0), rows.Value(1));
+    return values;
+}
+
+void Write(sqlite3* database, const std::string& key, const StoredValue& value) {
+    Query write(database, "INSERT OR REPLACE INTO preferences (key, value) VALUES (?, ?)");
+    write.Bind(1, key);
+    std::visit([&](const auto& held) { write.Bind(2, held); }, value);
+    write.Step();
+}
+
+void Erase(sqlite3* database, const std::string& key) {
+    Query erase(database, "DELETE FROM preferences WHERE key = ?");
+    erase.Bind(1, key);
+    erase.Step();
+}
+
+}  // namespace
+
+StoreFile::StoreFile(const fs::path& path)
+    : database_(Connect(fs::absolute(path), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) {
+    sqlite3* database = database_.get();
+    if (sqlite3_db_readonly(database, "main")) Check(SQLITE_READONLY);
+    sqlite3_busy_timeout(database, kOpenPatienceMs);
+
+    // Closing must leave a damaged file and its journal as they were found.
+    sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    CheckSoundness(database);
+    sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+
+    // With a write-ahead log a commit survives a kill without waiting for the disk.
+    // `value` has no type, so that each value keeps the kind it was written with.
+    Execute(database,
+            "PRAGMA journal_mode = WAL;"
+            "PRAGMA synchronous = NORMAL;"
+            "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+    sqlite3_busy_timeout(database, 0);
+}
+
+StoredValues StoreFile::Load() const {
+    return ReadAll(database_.get());
+}
+
+void StoreFile::Save(const StoredValues& values, const StoredKeys& changed) {
+    sqlite3* database = database_.get();
+    try {
+        Execute(database, "BEGIN IMMEDIATE");
+        for (const std::string& key : changed) {
+            if (const auto found = values.find(key); found != values.end()) {
+                Write(database, key, found->second);
+            } else {
+                Erase(database, key);
+            }
+        }
+        Execute(database, "COMMIT");
+    } catch (...) {
+        sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+StoredValues StoreFile::Salvage(const fs::path& path) {
+    std::string address = "file:";
+    for (const unsigned char byte : path.string()) address += fmt::format("%{:02X}", byte);
+
+    // The first way also reads a journal that was left behind; the second needs no file beside this one.
+    for (const char* way : {"?mode=ro", "?immutable=1"}) {
+        try {
+            return ReadAll(Connect(address + way, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI).get());
+        } catch (const std::runtime_error&) {
+            continue;
+        }
+    }
+    return {};
+}
+
+fs::path StoreFile::SetAside(const fs::path& path) {
+    std::string aside;
+    for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
+        aside = fmt::format("{}.damaged-{}", path.string(), number);
+    }
+    for (const char* suffix : {"-wal", "-shm", "-journal", ""}) {
+        if (fs::exists(path.string() + suffix)) fs::rename(path.string() + suffix, aside + suffix);
+    }
+    return aside;
+}
+
+}  // namespace playhouse

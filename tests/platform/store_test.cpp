@@ -1,0 +1,191 @@
+#include "platform/store/store.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <sys/mman.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <atomic>
+#include <csignal>
+
+#include "platform/store/files.h"
+#include "tests/support/scratch_folder.h"
+
+namespace playhouse {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class StoreTest : public testing::Test {
+protected:
+    Store Open() {
+        return Store(folder, [this](std::string_view line) { notices.emplace_back(line); });
+    }
+
+    void SaveGems(int gems) {
+        Store store = Open();
+        store.SetInt("Gems", gems);
+        store.Commit();
+    }
+
+    /// Runs checks that change the process's rights or limits.
+    static void InChildProcess(const std::function<void()>& checks) {
+        EXPECT_EXIT((checks(), _exit(HasFailure())), testing::ExitedWithCode(0), "");
+    }
+
+    ScratchFolder scratch;
+    fs::path folder = scratch.path() / "data 100%?";
+    fs::path file = folder / Store::kFileName;
+    std::vector<std::string> notices;
+};
+
+TEST_F(StoreTest, KeepsWhatWasCommittedEachAsItsOwnKind) {
+    const std::string oddText("金币'; --\n\0!", 13);
+    {
+        Store store = Open();
+        store.SetInt("gone", 1);
+        store.SetInt("text", 1);
+        store.Commit();
+        store.Delete("gone");
+        store.SetString("text", "12");
+        store.SetInt("int", -7);
+        store.SetFloat("float", 2);
+        store.SetString(oddText, oddText);
+        store.Commit();
+        store.SetInt("uncommitted", 1);
+    }
+    const Store store = Open();
+    EXPECT_THAT(store.Keys(), ElementsAre("float", "int", "text", oddText));
+    EXPECT_EQ(store.GetInt("int"), -7);
+    EXPECT_EQ(store.GetFloat("float"), 2);
+    EXPECT_EQ(store.GetString(oddText), oddText);
+    EXPECT_EQ(store.Describe("int"), "-7");
+    EXPECT_EQ(store.Describe("gone"), std::nullopt);
+
+    EXPECT_EQ(store.GetInt("text", 5), 5);
+    EXPECT_EQ(store.GetInt("float", 5), 5);
+    EXPECT_EQ(store.GetFloat("int", 5), 5);
+    EXPECT_EQ(store.GetString("int", "none"), "none");
+    EXPECT_THAT(notices, IsEmpty());
+}
+
+TEST_F(StoreTest, WritingAnUnchangedValueLeavesTheDiskAlone) {
+    SaveGems(50);
+    Store store = Open();
+    const auto journal = ReadFile(file.string() + "-wal");
+    store.SetInt("Gems", 50);
+    store.Delete("absent");
+    store.Commit();
+    EXPECT_EQ(ReadFile(file.string() + "-wal"), journal);
+}
+
+TEST_F(StoreTest, EveryDamagedFileIsKeptAsideAndTheGameStartsFresh) {
+    SaveGems(50);
+    const auto sound = ReadFile(file).value();
+    std::vector damaged(3, sound);
+    std::fill_n(damaged[0].begin(), 16, 'x');
+    std::fill(damaged[1].begin() + sound.size() / 2, damaged[1].end(), 0xFF);
+    damaged[2].resize(sound.size() / 2);
+
+    for (const auto& bytes : damaged) {
+        ASSERT_TRUE(WriteFileWhole(file, bytes));
+        EXPECT_FALSE(Open().Has("Gems"));
+        SaveGems(7);
+        EXPECT_EQ(Open().GetInt("Gems"), 7);
+        EXPECT_THAT(std::exchange(notices, {}), ElementsAre(HasSubstr("damaged")));
+    }
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(ReadFile(fmt::format("{}.damaged-{}", file.string(), i + 1)), damaged[i]);
+    }
+}
+
+TEST_F(StoreTest, RunsFromMemoryWhenItsFolderCannotBeMade) {
+    ASSERT_TRUE(WriteFileWhole(folder, {}));
+    Store store = Open();
+    for (const int gems : {1, 2}) {
+        store.SetInt("Gems", gems);
+        store.Commit();
+        EXPECT_EQ(store.GetInt("Gems"), gems);
+    }
+    EXPECT_THAT(notices, ElementsAre(HasSubstr("without saving")));
+}
+
+TEST_F(StoreTest, AReadOnlyFolderStillGivesWhatWasSaved) {
+    SaveGems(50);
+    fs::permissions(scratch.path(), fs::perms{0755});
+    fs::permissions(file, fs::perms{0444});
+    fs::permissions(folder, fs::perms{0555});
+    InChildProcess([&] {
+        constexpr uid_t kNobody = 65534;  // Permissions do not hold root back.
+        ASSERT_TRUE(geteuid() != 0 || setuid(kNobody) == 0);
+        Store store = Open();
+        EXPECT_EQ(store.GetInt("Gems"), 50);
+        store.SetInt("Gems", 0);
+        store.Commit();
+        EXPECT_THAT(notices, ElementsAre(HasSubstr("without saving")));
+    });
+    fs::permissions(folder, fs::perms::owner_all);
+}
+
+TEST_F(StoreTest, ChangesMadeWhileTheDiskIsFullAreSavedOnceThereIsRoom) {
+    InChildProcess([&] {
+        Store store = Open();
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit room{};
+        getrlimit(RLIMIT_FSIZE, &room);
+        const rlimit full{0, room.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+        for (const char* key : {"a", "b"}) {
+            store.SetInt(key, 1);
+            store.Commit();
+        }
+        setrlimit(RLIMIT_FSIZE, &room);
+        store.Commit();
+        EXPECT_THAT(notices, ElementsAre(HasSubstr("without saving")));
+    });
+    EXPECT_THAT(Open().Keys(), ElementsAre("a", "b"));
+}
+
+TEST_F(StoreTest, AKillAtAnyMomentLeavesOneWholeRecentFrame) {
+    void* shared =
+        mmap(nullptr, sizeof(std::atomic_int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    auto& committed = *new (shared) std::atomic_int(0);
+    const auto pictureOf = [](int frame) { return std::string(frame ? 9000 : 0, 'a' + frame % 26); };
+
+    for (int round = 0; round < 40; ++round) {
+        const int before = committed;
+        const pid_t player = fork();
+        ASSERT_GE(player, 0);
+        if (player == 0) {
+            Store store = Open();
+            for (int frame = before + 1;; ++frame) {
+                store.SetInt("paid", frame);
+                store.SetString("picture", pictureOf(frame));
+                store.SetInt("unlocked", frame);
+                store.Commit();
+                committed = frame;
+            }
+        }
+        // Even rounds strike while the file is being opened, odd ones among the commits.
+        while (round % 2 == 1 && committed == before) usleep(100);
+        usleep(round * 150);
+        kill(player, SIGKILL);
+        waitpid(player, nullptr, 0);
+
+        const Store store = Open();
+        const int frame = store.GetInt("paid");
+        ASSERT_THAT(frame - committed, testing::AnyOf(0, 1));
+        ASSERT_EQ(store.GetInt("unlocked"), frame);
+        ASSERT_EQ(store.GetString("picture"), pictureOf(frame));
+        committed = frame;
+    }
+    EXPECT_THAT(notices, IsEmpty());
+    munmap(shared, sizeof(std::atomic_int));
+}
+
+}  // namespace
+}  // namespace playhouse
