@@ -1,0 +1,73 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/anim/clip.h"
+
+namespace playhouse {
+
+/// What a transition waits for. The default one always holds.
+struct Condition {
+    enum class Kind { Always, Trigger, Bool, Integer };
+
+    Kind kind = Kind::Always;
+    std::string parameter;
+    int value = 0;
+};
+
+/// A trigger stays set until a transition takes it, or it is reset.
+Condition Triggered(std::string trigger);
+Condition BoolIs(std::string name, bool value);
+Condition IntegerIs(std::string name, int value);
+
+struct Transition {
+    std::string from;  ///< Empty: from any state but `to` itself.
+    std::string to;
+    Condition when;
+    bool atEnd = false;  ///< Only once the clip of `from` has run to its end, or round its loop.
+    float fade = 0;      ///< Seconds.
+};
+
+/// An animation controller: named states, each a clip, and the transitions between them. It begins in its
+/// first state, and again, with its parameters cleared, after its object was inactive. Disabled, it writes
+/// nothing and keeps its place. `Play` and the parameters may be used at any time, and show in that frame's
+/// animation.
+class Animator : public Component {
+public:
+    /// 0 holds the pose, so that `Play` can scrub.
+    float speed = 1;
+    /// Runs on while the time scale is 0.
+    bool realTime = false;
+
+    Animator& State(std::string name, Clip clip = Clip());
+    /// When the state added last has ended, go on to this one.
+    Animator& Then(std::string next);
+    /// Called each time the state added last is entered.
+    Animator& OnEnter(std::function<void(Animator&)> behaviour);
+    /// From any other state.
+    Animator& When(Condition condition, std::string to);
+    /// The first that applies wins, in the order in which they were added.
+    Animator& Add(Transition transition);
+
+    /// Starts a state from its beginning, unless it is already playing and has not ended. Throws for a state
+    /// that is not there.
+    void Play(std::string_view state);
+    /// Jumps to a place in a state: 0 is its beginning and 1 its end.
+    void Play(std::string_view state, float normalizedTime);
+    void CrossFade(std::string_view state, float seconds);
+
+    void SetTrigger(std::string_view name);
+    void ResetTrigger(std::string_view name);
+    void SetBool(std::string_view name, bool value);
+    bool GetBool(std::string_view name) const;
+    void SetInteger(std::string_view name, int value);
+    int GetInteger(std::string_view name) const;
+
+    const std::string& state() const;
+    float normalizedTime() const;
+};
+
+}  // namespace playhouse

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/anim/ease.h"
+#include "platform/render/sprite.h"
+#include "platform/scene/object.h"
+
+namespace playhouse {
+
+/// A value at a moment, in seconds, and the ease with which it is reached.
+template <typename T>
+struct Key {
+    float time = 0;
+    T value{};
+    Ease ease = Ease::Smooth;
+};
+
+template <typename T>
+using Keys = std::vector<Key<T>>;
+
+/// Keyframed motion, which writes only what it has tracks for. Tracks and events belong to the animator's own
+/// object until `On` names another:
+///
+///     Clip(0.6f).Scale({{0, 0}, {0.4f, 1, Ease::OutBack}})
+///               .On("Lid").Turn({{0.3f, 0}, {0.6f, 40}})
+///               .Event(0.6f, "MenuOpened")
+///
+/// Before its first key and after its last, a track holds that key's value.
+class Clip {
+public:
+    /// With no length and no tracks, a state in which nothing moves.
+    explicit Clip(float seconds = 0);
+
+    Clip& Loop();
+    /// The tracks that follow move this descendant ("" is the animator's own object), or any other object. A
+    /// path that is not there when first played is a fault; an object that has since gone is skipped.
+    Clip& On(std::string path);
+    Clip& On(Object& object);
+
+    /// The anchored position.
+    Clip& Move(Keys<Vec2> keys);
+    /// The same, as an offset from where the object stood when this animator first moved it.
+    Clip& Shift(Keys<Vec2> keys);
+    Clip& Turn(Keys<float> degrees);
+    Clip& Scale(Keys<float> keys);
+    Clip& Stretch(Keys<Vec2> scales);
+    Clip& Resize(Keys<Vec2> sizes);
+    /// The alpha of the object's canvas group, or else of its graphic.
+    Clip& Fade(Keys<float> keys);
+    Clip& Tint(Keys<Color> keys);
+    Clip& Fill(Keys<float> amounts);
+    /// These two jump at their keys.
+    Clip& Show(Keys<bool> active);
+    Clip& Swap(Keys<Sprite> sprites);
+    /// Any other number.
+    Clip& Drive(std::function<void(Object&, float)> write, Keys<float> keys);
+
+    /// A named message to the animator's own object, which must answer it. However long a frame is, no event
+    /// is skipped; a jump by `Play` passes none.
+    Clip& Event(float time, std::string message, Argument argument = {});
+    /// For effects that are content's own, such as a puff or a sound.
+    Clip& Call(float time, std::function<void()> call);
+
+    float length() const;
+};
+
+}  // namespace playhouse

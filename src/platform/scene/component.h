@@ -1,0 +1,133 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "platform/core/ref.h"
+#include "platform/input/gesture.h"
+#include "platform/scene/message.h"
+#include "platform/scene/routine.h"
+
+namespace playhouse {
+
+class Object;
+
+/// One ability of a scene object. Its public fields are set by the scene, after the constructor and before
+/// `OnCreate`; a constructor only says which messages and gestures the component answers.
+///
+/// Whatever a callback, routine or handler throws is reported as a fault: that step stops, the game goes on.
+class Component : public Referable {
+public:
+    Object& object() const { return *object_; }
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    /// Enabled, on an active object.
+    bool running() const { return running_; }
+
+    /// Takes the component off its object at the end of the frame.
+    void Remove();
+
+    /// Runs the first step at once. Routines survive the component being disabled, and end when its object
+    /// is deactivated; an inactive object starts none. One that stops itself runs on to its next wait.
+    void StartRoutine(Routine routine) { StartRoutine("", std::move(routine)); }
+    void StartRoutine(std::string_view name, Routine routine);
+    void StopRoutine(std::string_view name);
+    void StopAllRoutines();
+
+    /// Timed calls count game time, and go on until they are cancelled or the component is destroyed.
+    void CallAfter(std::string_view name, float seconds, std::function<void()> call);
+    void CallEvery(std::string_view name, float first, float period, std::function<void()> call);
+    void CancelCall(std::string_view name);
+    void CancelAllCalls();
+    bool IsCallPending(std::string_view name) const;
+
+    /// Makes a method the answer to a named message. It takes nothing or one int, float or string; a
+    /// routine is started under the message's name.
+    template <typename Self, typename Result, typename... Parameter>
+    void Answers(std::string name, Result (Self::*method)(Parameter...));
+    void Answers(std::string name, std::function<void(const Argument&)> answer);
+
+    /// Gestures reach a running component only. A method may take the `PointerEvent`, or nothing.
+    template <typename Self, typename... Event>
+    void Listens(Gesture gesture, void (Self::*method)(Event...));
+    void Listens(Gesture gesture, GestureHandler handler);
+
+    bool ListensFor(Gesture gesture) const;
+    void Deliver(Gesture gesture, const PointerEvent& event);
+
+    /// Runs a step on this component's behalf, reporting what it throws as a fault.
+    void Guarded(const std::function<void()>& step) const;
+
+protected:
+    /// When the object is first active, even if the component is disabled.
+    virtual void OnCreate() {}
+    virtual void OnEnable() {}
+    /// Before the first frame in which the component runs.
+    virtual void OnStart() {}
+
+    // The calls of a frame, in their order.
+    virtual void OnPhysicsStep() {}
+    virtual void OnFrame() {}
+    /// For what moves pictures by itself. Unlike the others it does not wait for `OnStart`, so that an
+    /// object shown in this frame is never drawn unposed.
+    virtual void OnAnimate() {}
+    virtual void OnLateFrame() {}
+
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+    /// After the new scene's objects were created and before they start; kept objects hear it too.
+    virtual void OnSceneLoaded(const std::string& /*scene*/) {}
+    /// In each physics step, once for each collider that overlaps a sensing collider of this object.
+    virtual void OnOverlap(Object& /*other*/) {}
+    virtual void OnFocus(bool /*focused*/) {}
+    virtual void OnPause(bool /*paused*/) {}
+    virtual void OnQuit() {}
+
+    /// Adds a twin of this component to a copy of its object. Only what is seen does, as a rule.
+    virtual void CopyTo(Object& /*copy*/) const {}
+
+private:
+    friend class Object;
+    friend class World;
+
+    /// Makes whichever calls are owed since the switches of the component or its object last changed.
+    void Refresh();
+    void End();
+    bool Receive(std::string_view name, const Argument& argument);
+
+    Object* object_ = nullptr;
+    bool enabled_ = true;
+    bool created_ = false;
+    bool running_ = false;
+    bool started_ = false;
+    bool ending_ = false;
+    std::vector<std::pair<std::string, std::function<void(const Argument&)>>> answers_;
+    std::vector<std::pair<Gesture, GestureHandler>> handlers_;
+};
+
+template <typename Self, typename Result, typename... Parameter>
+void Component::Answers(std::string name, Result (Self::*method)(Parameter...)) {
+    static_assert(sizeof...(Parameter) <= 1, "A message carries one value at most");
+    Answers(name, [this, name, method]([[maybe_unused]] const Argument& argument) {
+        auto& self = static_cast<Self&>(*this);
+        if constexpr (std::is_same_v<Result, Routine>) {
+            StartRoutine(name, (self.*method)(std::get<std::decay_t<Parameter>>(argument)...));
+        } else {
+            (self.*method)(std::get<std::decay_t<Parameter>>(argument)...);
+        }
+    });
+}
+
+template <typename Self, typename... Event>
+void Component::Listens(Gesture gesture, void (Self::*method)(Event...)) {
+    Listens(gesture, [this, method]([[maybe_unused]] const PointerEvent& event) {
+        (static_cast<Self&>(*this).*method)(static_cast<Event>(event)...);
+    });
+}
+
+}  // namespace playhouse

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/core/color.h"
+#include "platform/scene/object.h"
+
+namespace playhouse {
+
+class Painter;
+
+/// Something seen in its object's rectangle. A disabled graphic is neither drawn nor hit.
+class Graphic : public Component {
+public:
+    Color color = kWhite;
+    /// Whether the rectangle stops a finger, however clear the picture is. Buttons switch it on.
+    bool takesHits = false;
+    /// Widens that rectangle on every side, for small things and small fingers.
+    Vec2 hitMargin{0};
+
+    virtual void Draw(Painter& painter, const Affine& toWorld) = 0;
+};
+
+}  // namespace playhouse

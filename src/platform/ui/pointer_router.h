@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/scene/object.h"
+
+namespace playhouse {
+
+/// The event system: turns the touches of each frame into gestures on the objects under them.
+class PointerRouter {
+public:
+    static constexpr int kUsualDragThreshold = 10;
+
+    /// Pixels that a finger must travel before a drag begins. Each scene begins with the usual one.
+    int dragThreshold = kUsualDragThreshold;
+    /// While false, no new gesture begins. Each scene begins with it true.
+    bool enabled = true;
+
+    /// The objects whose graphics take a hit at that screen point, the topmost first.
+    std::vector<Ref<Object>> HitsAt(Vec2 screenPoint) const;
+    /// Whether a finger coming down there would be heard by this very object, as a press or a drag.
+    bool Reaches(Vec2 screenPoint, const Object& object) const;
+
+    void Dispatch();
+    /// A new scene: settings go back to the usual ones, and fingers that are still down press nothing in it.
+    void Reset();
+};
+
+PointerRouter& Pointers();
+
+}  // namespace playhouse
