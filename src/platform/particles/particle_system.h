@@ -59,7 +59,7 @@ public:
     bool playing() const;
     int particleCount() const;
 
-    void Draw(Painter& painter, const Affine& toWorld) override;
+    void Draw(DrawList& list, const Affine& toWorld) override;
 };
 
 }  // namespace playhouse

@@ -5,7 +5,7 @@
 
 namespace playhouse {
 
-class Painter;
+class DrawList;
 
 /// Something seen in its object's rectangle. A disabled graphic is neither drawn nor hit.
 class Graphic : public Component {
@@ -16,7 +16,7 @@ public:
     /// Widens that rectangle on every side, for small things and small fingers.
     Vec2 hitMargin{0};
 
-    virtual void Draw(Painter& painter, const Affine& toWorld) = 0;
+    virtual void Draw(DrawList& list, const Affine& toWorld) = 0;
 };
 
 }  // namespace playhouse

@@ -21,7 +21,7 @@ public:
     /// Gives the object the sprite's own size.
     void SetNativeSize();
 
-    void Draw(Painter& painter, const Affine& toWorld) override;
+    void Draw(DrawList& list, const Affine& toWorld) override;
 
 protected:
     void CopyTo(Object& copy) const override;
@@ -35,7 +35,7 @@ public:
     TextureRef alphaTex;
     TextureRef maskTex;
 
-    void Draw(Painter& painter, const Affine& toWorld) override;
+    void Draw(DrawList& list, const Affine& toWorld) override;
 
 protected:
     void CopyTo(Object& copy) const override;

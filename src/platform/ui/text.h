@@ -18,7 +18,7 @@ public:
     float outlineWidth = 0;
     Color outlineColor = kWhite;
 
-    void Draw(Painter& painter, const Affine& toWorld) override;
+    void Draw(DrawList& list, const Affine& toWorld) override;
 
 protected:
     void CopyTo(Object& copy) const override;
