@@ -23,6 +23,8 @@ public:
     bool enabled = true;
 
     void Write(std::string_view line);
+    /// For the user's eyes, so it cannot be switched off either.
+    void Notice(std::string_view line);
     void Fault(std::string_view what);
 
     int faultCount() const { return faultCount_; }

@@ -60,7 +60,7 @@ public:
     Ref<Object> parent() const;
     /// "Canvas/PopUps/DailyReward".
     std::string path() const;
-    /// Keeps the pose in the world, and makes the object the last child.
+    /// Keeps the pose in the world. The object becomes its new parent's last child.
     void SetParent(Object& parent);
     int siblingIndex() const;
     /// An index beyond either end means that end.
@@ -72,6 +72,8 @@ public:
     int childCount() const { return static_cast<int>(children_.size()); }
     /// A snapshot, safe to walk while the tree changes.
     std::vector<Ref<Object>> children() const;
+    /// Without the snapshot, for walks that change nothing.
+    const std::vector<std::unique_ptr<Object>>& childList() const { return children_; }
     /// These see inactive children too. `Child` throws where `FindChild` gives an empty reference.
     Object& Child(int index) const;
     Object& Child(std::string_view childPath) const;
@@ -112,6 +114,7 @@ private:
     Vec2 anchorPoint() const;
     void Refresh();
     void EndComponents();
+    void Bury();
     void ExpireTree();
     std::vector<Ref<Component>> componentRefs() const;
 
