@@ -20,4 +20,7 @@ inline constexpr Color kSky = Rgb(0x5CC2FF);
 inline constexpr Color kGrape = Rgb(0x9A66EE);
 inline constexpr Color kLilac = Rgb(0xD9C4FF);
 
+/// Laid over whatever is behind a popup. It is violet, because plum turns grey over green.
+inline constexpr Color kDim = Rgb(0x4A1A86).WithAlpha(0.72f);
+
 }  // namespace playhouse

@@ -7,8 +7,8 @@
 
 #include "framework/paint/painter.h"
 #include "platform/store/files.h"
+#include "platform/store/scratch_folder.h"
 #include "tests/paint/grid.h"
-#include "tests/support/scratch_folder.h"
 
 namespace playhouse {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <csignal>
 
-#include "tests/support/scratch_folder.h"
+#include "platform/store/scratch_folder.h"
 
 namespace playhouse {
 namespace {

@@ -10,7 +10,7 @@
 #include <csignal>
 
 #include "platform/store/files.h"
-#include "tests/support/scratch_folder.h"
+#include "platform/store/scratch_folder.h"
 
 namespace playhouse {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/platform.h"
-#include "tests/support/scratch_folder.h"
+#include "platform/store/scratch_folder.h"
 
 namespace playhouse {
 

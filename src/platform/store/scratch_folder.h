@@ -7,11 +7,11 @@
 
 namespace playhouse {
 
-/// A new, empty folder that is removed with its contents at the end of the test.
+/// A new, empty folder that is removed with its contents when this ends.
 class ScratchFolder {
 public:
     ScratchFolder() {
-        std::string name = std::filesystem::temp_directory_path() / "playhouse-test-XXXXXX";
+        std::string name = std::filesystem::temp_directory_path() / "playhouse-XXXXXX";
         if (!mkdtemp(name.data())) throw std::runtime_error("Cannot create " + name);
         path_ = name;
     }
