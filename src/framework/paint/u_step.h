@@ -1,8 +1,11 @@
 #pragma once
 
 #include "framework/paint/stroke.h"
+#include "platform/core/ref.h"
 
 namespace playhouse {
+
+class Object;
 
 enum class StepType {
     StickerDeleted = -3,
@@ -20,6 +23,11 @@ struct UStep : BrushSettings, Stroke {
     explicit UStep(StepType kind) : type(kind) {}
 
     StepType type;
+
+    Ref<Object> sticker;  ///< With its pose before the change.
+    glm::vec2 stickerLocalPos{};
+    glm::vec2 stickerSizeDelta{};
+    float stickerRotation = 0;
 
     bool IsSticker() const { return type < StepType::BitmapStroke; }
 
