@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -68,6 +69,45 @@ public:
 
     const std::string& state() const;
     float normalizedTime() const;
+
+protected:
+    void OnAnimate() override;
+    void OnDisable() override;
+
+private:
+    struct NamedClip {
+        std::string name;
+        Clip clip;
+        std::vector<std::function<void(Animator&)>> behaviours;
+        std::vector<Ref<Object>> targets;  ///< One for each track, once the state has been played.
+    };
+    /// How far the present state has come.
+    struct Playhead {
+        float time = 0;
+        std::size_t nextCue = 0;
+        bool shown = false;
+        bool ended = false;
+        float fade = 0;
+        float faded = 0;
+        std::vector<Clip::Value> fadeFrom;
+    };
+
+    std::size_t IndexOf(std::string_view state) const;
+    void Enter(std::size_t state, float fade = 0);
+    bool TakeTransition(bool atEnd);
+    bool Advance(float& seconds);
+    bool FireCues();
+    void Bind();
+    void Pose();
+    Vec2 RestOf(Object& target);
+
+    std::vector<NamedClip> states_;
+    std::vector<Transition> transitions_;
+    std::map<std::string, int, std::less<>> parameters_;
+    std::vector<std::pair<Ref<Object>, Vec2>> rests_;
+    std::size_t current_ = 0;
+    std::optional<Playhead> head_;  ///< Empty until a state has been entered.
+    int entries_ = 0;
 };
 
 }  // namespace playhouse

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <glm/vec4.hpp>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "platform/anim/ease.h"
@@ -32,7 +34,7 @@ using Keys = std::vector<Key<T>>;
 class Clip {
 public:
     /// With no length and no tracks, a state in which nothing moves.
-    explicit Clip(float seconds = 0);
+    explicit Clip(float seconds = 0) : length_(seconds) {}
 
     Clip& Loop();
     /// The tracks that follow move this descendant ("" is the animator's own object), or any other object. A
@@ -64,7 +66,40 @@ public:
     /// For effects that are content's own, such as a puff or a sound.
     Clip& Call(float time, std::function<void()> call);
 
-    float length() const;
+    float length() const { return length_; }
+
+private:
+    friend class Animator;
+
+    /// Every kind of value travels as up to four numbers.
+    using Value = glm::vec4;
+
+    struct Track {
+        std::variant<std::string, Ref<Object>> target;
+        Keys<Value> keys;
+        std::function<void(Object&, Value)> write;
+        /// What shows now, for a cross-fade to start from. Tracks without it jump.
+        std::function<Value(const Object&)> read;
+        bool fromRest = false;
+
+        Value At(float time) const;
+    };
+    struct Cue {
+        float time;
+        std::function<void(Object&)> fire;
+    };
+
+    template <typename T, typename Property>
+    Clip& AddTrack(const Keys<T>& keys, Property property);
+    template <typename T, typename Write>
+    Clip& AddJumps(Keys<T> keys, Write write);
+    Clip& AddCue(float time, std::function<void(Object&)> fire);
+
+    float length_;
+    bool loop_ = false;
+    std::variant<std::string, Ref<Object>> target_;
+    std::vector<Track> tracks_;
+    std::vector<Cue> cues_;  ///< In the order of their times.
 };
 
 }  // namespace playhouse

@@ -27,6 +27,10 @@ public:
     void PlayOneShot(std::string_view sound);
     void Stop();
     bool playing() const;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override { Stop(); }
 };
 
 }  // namespace playhouse

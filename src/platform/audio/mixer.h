@@ -1,10 +1,16 @@
 #pragma once
 
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/audio/audio_source.h"
+
 namespace playhouse {
+
+class SoundDevice;
 
 /// Everything that sounds, and the device that it sounds on, if there is one.
 class Mixer {
@@ -26,6 +32,29 @@ public:
     /// Once a frame: ends what has run out, and passes the sources' settings on to the device.
     void Update();
     void SetPaused(bool paused);
+
+private:
+    friend class AudioSource;
+
+    /// One sound being played by a source.
+    struct Voice {
+        Ref<AudioSource> source;
+        std::string sound;
+        bool oneShot = false;
+        bool loop = false;
+        float secondsLeft = 0;
+        int channel = -1;
+    };
+
+    void Start(AudioSource& source, std::string_view sound, bool oneShot);
+    void Stop(const AudioSource& source, bool oneShotsToo);
+    float LoudnessOf(const Voice& voice) const;
+
+    std::unique_ptr<SoundDevice> device_;  ///< Empty when the game runs in silence.
+    std::vector<Voice> voices_;
+    std::vector<std::string> started_;
+    std::map<std::string, float, std::less<>> values_;
+    std::map<std::string, float, std::less<>> lengths_;
 };
 
 Mixer& Audio();

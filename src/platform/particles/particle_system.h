@@ -37,13 +37,14 @@ struct Emitter {
     float fadeIn = 0.1f;  ///< Shares of its life.
     float fadeOut = 0.3f;
     bool followObject = false;  ///< Whether particles already born move with the object.
+    bool realTime = false;      ///< Runs on while the time scale is 0.
 };
 
 /// Particles, drawn in their object's place in the tree. `color` is the start colour of those yet to be born.
 /// They have a chance of their own, so effects never change what the rules draw.
 class ParticleSystem : public Graphic {
 public:
-    explicit ParticleSystem(Emitter recipe = {});
+    explicit ParticleSystem(Emitter recipe = {}) : emitter(std::move(recipe)) {}
 
     Emitter emitter;
     /// While false, it plays without giving birth.
@@ -56,10 +57,33 @@ public:
     void Stop();
     void Clear();
 
-    bool playing() const;
-    int particleCount() const;
+    bool playing() const { return playing_; }
+    int particleCount() const { return static_cast<int>(particles_.size()); }
 
     void Draw(DrawList& list, const Affine& toWorld) override;
+
+protected:
+    void OnEnable() override;
+    void OnAnimate() override;
+    void OnDisable() override;
+
+private:
+    /// In the object's own space if it follows the object, and otherwise in the world's, counted in pixels.
+    struct Particle {
+        Vec2 position, velocity;
+        float age, life, size, angle, spin;
+        std::size_t sprite;
+        Color color;
+    };
+
+    void Begin();
+    void Emit(float seconds);
+    Particle Born() const;
+
+    std::vector<Particle> particles_;
+    bool playing_ = false;
+    float played_ = 0;
+    float owed_ = 0;  ///< Particles that are due to be born.
 };
 
 }  // namespace playhouse

@@ -106,6 +106,7 @@ private:
     bool running_ = false;
     bool started_ = false;
     bool ending_ = false;
+    std::int64_t lastAnimated_ = 0;
     std::vector<std::pair<std::string, std::function<void(const Argument&)>>> answers_;
     std::vector<std::pair<Gesture, GestureHandler>> handlers_;
 };

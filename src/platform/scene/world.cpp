@@ -90,7 +90,13 @@ void World::Frame() {
 }
 
 void World::Animate() {
-    EachRunning([](Component& component) { component.OnAnimate(); });
+    // The second round is for those that an animation switched on after their turn had passed.
+    const std::int64_t frame = Time().frame();
+    for (int round = 0; round < 2; ++round) {
+        EachRunning([frame](Component& component) {
+            if (std::exchange(component.lastAnimated_, frame) != frame) component.OnAnimate();
+        });
+    }
 }
 
 void World::LateFrame() {
