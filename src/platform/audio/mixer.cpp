@@ -16,16 +16,20 @@ std::filesystem::path FileOf(std::string_view sound) {
     return AssetFolder() / fmt::format("{}.wav", sound);
 }
 
-/// Every baked sound is a plain header and 16-bit mono samples.
+/// Every baked sound is a plain header and 16-bit mono samples. Nothing for any other file, or one cut short.
 std::optional<float> SecondsIn(const std::filesystem::path& file) {
-    constexpr int kHeaderBytes = 44;
+    constexpr std::size_t kHeaderBytes = 44;
     std::string header(kHeaderBytes, '\0');
     std::ifstream(file, std::ios::binary).read(header.data(), kHeaderBytes);
-    std::error_code error;
-    const auto bytes = std::filesystem::file_size(file, error);
-    if (error || bytes <= kHeaderBytes || !header.starts_with("RIFF") || header.substr(8, 4) != "WAVE")
+    if (!header.starts_with("RIFF") || header.substr(8, 4) != "WAVE" || header.substr(36, 4) != "data")
         return {};
-    return static_cast<float>(bytes - kHeaderBytes) / 2 / SoundDevice::kSampleRate;
+
+    std::uintmax_t sampleBytes = 0;
+    for (int i = 1; i <= 4; ++i) sampleBytes = sampleBytes << 8 | std::uint8_t(header[kHeaderBytes - i]);
+    std::error_code error;
+    const std::uintmax_t fileBytes = std::filesystem::file_size(file, error);
+    if (error || sampleBytes == 0 || fileBytes < kHeaderBytes + sampleBytes) return {};
+    return static_cast<float>(sampleBytes) / sizeof(std::int16_t) / SoundDevice::kSampleRate;
 }
 
 }  // namespace
@@ -87,7 +91,7 @@ std::vector<std::string> Mixer::TakeStarted() {
 
 void Mixer::Update() {
     for (Voice& voice : voices_) {
-        if (!voice.loop) voice.secondsLeft -= Time().realDelta();
+        if (!voice.loop && !paused_) voice.secondsLeft -= Time().realDelta();
         if (device_) device_->SetLoudness(voice.channel, LoudnessOf(voice));
     }
     std::erase_if(voices_, [&](const Voice& voice) {
@@ -99,6 +103,7 @@ void Mixer::Update() {
 }
 
 void Mixer::SetPaused(bool paused) {
+    paused_ = paused;
     if (device_) device_->SetPaused(paused);
 }
 

@@ -31,6 +31,7 @@ public:
 
     /// Once a frame: ends what has run out, and passes the sources' settings on to the device.
     void Update();
+    /// Holds every sound where it is, those that begin meanwhile too.
     void SetPaused(bool paused);
 
 private:
@@ -51,6 +52,7 @@ private:
     float LoudnessOf(const Voice& voice) const;
 
     std::unique_ptr<SoundDevice> device_;  ///< Empty when the game runs in silence.
+    bool paused_ = false;
     std::vector<Voice> voices_;
     std::vector<std::string> started_;
     std::map<std::string, float, std::less<>> values_;

@@ -4,14 +4,16 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <span>
+
+#include "platform/core/math.h"
 
 namespace playhouse {
 namespace {
 
-constexpr int kChannels = 32;
 constexpr int kBufferSamples = 512;
-/// Long enough that a sound cut short does not click.
-constexpr int kCutMilliseconds = 40;
+/// From full loudness to silence: too quick to hear as a fade, and too slow to click.
+constexpr float kGlideSeconds = 0.015f;
 
 }  // namespace
 
@@ -22,12 +24,13 @@ std::unique_ptr<SoundDevice> SoundDevice::Open() {
         return {};
     }
     auto device = std::make_unique<SoundDevice>();
-    device->channels_.resize(Mix_AllocateChannels(kChannels));
+    Mix_AllocateChannels(static_cast<int>(device->channels_.size()));
     return device;
 }
 
 SoundDevice::~SoundDevice() {
-    channels_.clear();
+    Mix_HaltChannel(-1);
+    for (Channel& channel : channels_) channel.samples.reset();
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -39,29 +42,49 @@ int SoundDevice::Start(const std::filesystem::path& file, bool loop, float loudn
     if (!samples) return -1;
 
     const int channel = static_cast<int>(free - channels_.begin());
-    *free = {{samples, Mix_FreeChunk}, true};
+    free->samples = {samples, Mix_FreeChunk};
+    free->taken = true;
     SetLoudness(channel, loudness);
+    free->loudness = free->wantedLoudness.load();
+    // The effect lasts until the channel has finished playing.
+    Mix_RegisterEffect(channel, ApplyLoudness, nullptr, &*free);
     Mix_PlayChannel(channel, samples, loop ? -1 : 0);
+    if (paused_) Mix_Pause(channel);
     return channel;
 }
 
+void SoundDevice::ApplyLoudness(int /*index*/, void* stream, int bytes, void* channel) {
+    Channel& playing = *static_cast<Channel*>(channel);
+    const float wanted = playing.wantedLoudness;
+    float loudness = playing.loudness;
+    for (Sint16& sample : std::span(static_cast<Sint16*>(stream), bytes / sizeof(Sint16))) {
+        loudness = MoveTowards(loudness, wanted, 1 / (kGlideSeconds * kSampleRate));
+        sample = static_cast<Sint16>(sample * loudness);
+    }
+    playing.loudness = loudness;
+}
+
 void SoundDevice::SetLoudness(int channel, float loudness) {
-    if (channel >= 0) Mix_Volume(channel, static_cast<int>(std::clamp(loudness, 0.f, 1.f) * MIX_MAX_VOLUME));
+    if (channel >= 0) channels_[channel].wantedLoudness = Clamp01(loudness);
 }
 
 void SoundDevice::Release(int channel, bool cutShort) {
     if (channel < 0) return;
     channels_[channel].taken = false;
-    if (cutShort && Mix_FadeOutChannel(channel, kCutMilliseconds) == 0) Mix_HaltChannel(channel);
+    if (cutShort) SetLoudness(channel, 0);
 }
 
 void SoundDevice::SetPaused(bool paused) {
+    paused_ = paused;
     paused ? Mix_Pause(-1) : Mix_Resume(-1);
 }
 
 void SoundDevice::Tidy() {
-    for (int channel = 0; channel < std::ssize(channels_); ++channel) {
-        if (!channels_[channel].taken && !Mix_Playing(channel)) channels_[channel].samples.reset();
+    for (int index = 0; index < std::ssize(channels_); ++index) {
+        Channel& channel = channels_[index];
+        if (channel.taken || !channel.samples) continue;
+        if (channel.loudness == 0) Mix_HaltChannel(index);
+        if (!Mix_Playing(index)) channel.samples.reset();
     }
 }
 

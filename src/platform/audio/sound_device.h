@@ -1,8 +1,9 @@
 #pragma once
 
+#include <array>
+#include <atomic>
 #include <filesystem>
 #include <memory>
-#include <vector>
 
 struct Mix_Chunk;
 
@@ -30,9 +31,15 @@ private:
     struct Channel {
         std::shared_ptr<Mix_Chunk> samples;
         bool taken = false;
+        // Shared with the device's thread, which glides the one towards the other so that nothing clicks.
+        std::atomic<float> loudness = 0;
+        std::atomic<float> wantedLoudness = 0;
     };
 
-    std::vector<Channel> channels_;
+    static void ApplyLoudness(int index, void* stream, int bytes, void* channel);
+
+    std::array<Channel, 32> channels_;
+    bool paused_ = false;
 };
 
 }  // namespace playhouse
