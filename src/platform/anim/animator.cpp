@@ -52,18 +52,22 @@ void Animator::Play(std::string_view state) {
 }
 
 void Animator::Play(std::string_view state, float normalizedTime) {
-    Enter(IndexOf(state));
-    const Clip& clip = states_[current_].clip;
-    head_->time = Clamp01(normalizedTime) * clip.length();
-    if (head_->time > 0) {
-        head_->nextCue =
-            std::ranges::upper_bound(clip.cues_, head_->time, {}, &Clip::Cue::time) - clip.cues_.begin();
-    }
+    Enter(IndexOf(state), 0, Clamp01(normalizedTime));
+    AnimateAgain();
 }
 
 void Animator::CrossFade(std::string_view state, float seconds) {
     const std::size_t wanted = IndexOf(state);
-    if (!head_ || head_->ended || wanted != current_) Enter(wanted, seconds);
+    if (IsPlaying(wanted)) return;
+    Enter(wanted, seconds);
+    AnimateAgain();
+}
+
+/// For the events at a state's end, it is already over.
+bool Animator::IsPlaying(std::size_t state) const {
+    if (!head_ || state != current_) return false;
+    const Clip& clip = states_[state].clip;
+    return clip.loop_ || !head_->shown || head_->time < clip.length();
 }
 
 void Animator::SetTrigger(std::string_view name) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,7 +27,7 @@ Condition BoolIs(std::string name, bool value);
 Condition IntegerIs(std::string name, int value);
 
 struct Transition {
-    std::string from;  ///< Empty: from any state but `to` itself.
+    std::string from;  ///< Empty: from any other state; a trigger also restarts `to` itself.
     std::string to;
     Condition when;
     bool atEnd = false;  ///< Only once the clip of `from` has run to its end, or round its loop.
@@ -48,7 +50,8 @@ public:
     Animator& Then(std::string next);
     /// Called each time the state added last is entered.
     Animator& OnEnter(std::function<void(Animator&)> behaviour);
-    /// From any other state.
+    /// From any other state; a trigger also restarts `to`. A bool or an integer pulls the animator back for
+    /// as long as it holds, so a state that leads on to another is better entered through `Add`.
     Animator& When(Condition condition, std::string to);
     /// The first that applies wins, in the order in which they were added.
     Animator& Add(Transition transition);
@@ -71,6 +74,7 @@ public:
     float normalizedTime() const;
 
 protected:
+    void OnEnable() override { AnimateAgain(); }
     void OnAnimate() override;
     void OnDisable() override;
 
@@ -89,25 +93,32 @@ private:
         bool ended = false;
         float fade = 0;
         float faded = 0;
-        std::vector<Clip::Value> fadeFrom;
+        std::map<std::size_t, Clip::Value> fadeFrom;  ///< By track.
     };
 
     std::size_t IndexOf(std::string_view state) const;
-    void Enter(std::size_t state, float fade = 0);
+    bool IsPlaying(std::size_t state) const;
+    void Enter(std::size_t state, float fade = 0, float normalizedTime = 0);
+    bool Leaves(const Transition& transition) const;
     bool TakeTransition(bool atEnd);
-    bool Advance(float& seconds);
-    bool FireCues();
-    void Bind();
+    bool RunToEnd(float& seconds);
+    bool GoOnFromEnd();
+    void FireCues(int entry);
+    bool StillIn(int entry) const { return running() && head_ && entry == entries_; }
+    Ref<Object> Bind(const Clip::Target& target);
     void Pose();
+    void Write(std::size_t index, Object& target);
     Vec2 RestOf(Object& target);
 
-    std::vector<NamedClip> states_;
+    std::deque<NamedClip> states_;
     std::vector<Transition> transitions_;
     std::map<std::string, int, std::less<>> parameters_;
+    std::map<std::string, Ref<Object>> bound_;  ///< By path, so that all states follow a re-parented object.
     std::vector<std::pair<Ref<Object>, Vec2>> rests_;
     std::size_t current_ = 0;
     std::optional<Playhead> head_;  ///< Empty until a state has been entered.
     int entries_ = 0;
+    std::int64_t lastFrame_ = -1;
 };
 
 }  // namespace playhouse

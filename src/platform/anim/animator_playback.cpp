@@ -5,18 +5,29 @@ namespace {
 
 /// States without length can lead round in a circle; a frame follows only so many.
 constexpr int kMostStatesInAFrame = 32;
+/// Frames that add up to a clip's length, but for rounding, reach its end.
+constexpr float kRounding = 1e-4f;
 
 }  // namespace
 
 void Animator::OnAnimate() {
     if (states_.empty()) return;
+    const bool timePassed = std::exchange(lastFrame_, Time().frame()) != Time().frame();
     if (!head_) Enter(0);
-    TakeTransition(head_->ended);
-    if (head_->ended) return;
+    if (head_) TakeTransition(head_->ended);
+    if (!head_ || head_->ended) return;
 
     // A state that has just been asked for is first shown as it begins.
-    float seconds = head_->shown ? (realTime ? Time().realDelta() : Time().delta()) * speed : 0;
-    for (int states = 0; states < kMostStatesInAFrame && Advance(seconds); ++states) {
+    float seconds = !timePassed || !head_->shown ? 0 : realTime ? Time().realDelta() : Time().delta();
+    for (int states = 0; states < kMostStatesInAFrame && running() && head_; ++states) {
+        const int entry = entries_;
+        if (RunToEnd(seconds)) {
+            if (!GoOnFromEnd()) return;
+        } else if (entry == entries_) {
+            return;
+        } else {
+            seconds = 0;  // An event played something else.
+        }
     }
 }
 
@@ -27,18 +38,28 @@ void Animator::OnDisable() {
     parameters_.clear();
 }
 
-void Animator::Enter(std::size_t state, float fade) {
+void Animator::Enter(std::size_t state, float fade, float normalizedTime) {
+    const Clip& clip = states_[state].clip;
     current_ = state;
-    head_ = Playhead{.fade = fade};
+    head_ = Playhead{.time = normalizedTime * clip.length(), .fade = fade};
+    if (head_->time > 0) {
+        head_->nextCue =
+            std::ranges::upper_bound(clip.cues_, head_->time, {}, &Clip::Cue::time) - clip.cues_.begin();
+    }
     ++entries_;
-    for (const auto& behaviour : states_[state].behaviours) behaviour(*this);
+    for (const auto& behaviour : states_[state].behaviours) Guarded([&] { behaviour(*this); });
+}
+
+bool Animator::Leaves(const Transition& transition) const {
+    if (!transition.from.empty()) return transition.from == state();
+    // A trigger left waiting would bring the animator back here long after it was meant.
+    return transition.to != state() || transition.when.kind == Condition::Kind::Trigger;
 }
 
 bool Animator::TakeTransition(bool atEnd) {
     for (const Transition& transition : transitions_) {
         const Condition& when = transition.when;
-        const bool fromHere = transition.from.empty() ? transition.to != state() : transition.from == state();
-        if (!fromHere || (transition.atEnd && !atEnd)) continue;
+        if (!Leaves(transition) || (transition.atEnd && !atEnd)) continue;
         if (when.kind != Condition::Kind::Always && GetInteger(when.parameter) != when.value) continue;
 
         if (when.kind == Condition::Kind::Trigger) ResetTrigger(when.parameter);
@@ -48,24 +69,32 @@ bool Animator::TakeTransition(bool atEnd) {
     return false;
 }
 
-/// Spends as much of `seconds` as the present state has room for. True when there is more to do in this
-/// frame.
-bool Animator::Advance(float& seconds) {
+/// Spends `seconds` on the present state, halting at each event, which so sees the pose of its own moment and
+/// may change the speed. True when the state's end was reached; `seconds` is then what is left over.
+bool Animator::RunToEnd(float& seconds) {
     const Clip& clip = states_[current_].clip;
-    const float room = clip.length() - head_->time;
-    const bool reachesEnd = seconds >= room;
-    head_->time = reachesEnd ? clip.length() : head_->time + seconds;
-    head_->faded += seconds;
-    head_->shown = true;
-    seconds = reachesEnd ? seconds - room : 0;
+    for (const int entry = entries_;;) {
+        const float halt =
+            head_->nextCue < clip.cues_.size() ? clip.cues_[head_->nextCue].time : clip.length();
+        const float room = halt - head_->time;
+        const float step = seconds * std::max(speed, 0.f);
+        const bool halts = step >= room - kRounding;
+        head_->time = halts ? halt : head_->time + step;
+        head_->faded += halts && halt < clip.length() ? room : step;
+        head_->shown = true;
+        if (step > 0) seconds *= std::max(0.f, 1 - room / step);
 
-    const int entry = entries_;
-    Pose();
-    if (!FireCues()) return false;
-    if (entry != entries_) return true;
-    if (!reachesEnd) return false;
+        Pose();
+        FireCues(entry);
+        if (!halts || !StillIn(entry)) return false;
+        if (halt >= clip.length()) return true;
+    }
+}
+
+/// False when there is nothing more to play.
+bool Animator::GoOnFromEnd() {
     if (TakeTransition(true)) return true;
-
+    const Clip& clip = states_[current_].clip;
     if (clip.loop_ && clip.length() > 0) {
         head_->time = 0;
         head_->nextCue = 0;
@@ -75,53 +104,11 @@ bool Animator::Advance(float& seconds) {
     return false;
 }
 
-/// False when the animator was stopped meanwhile.
-bool Animator::FireCues() {
+void Animator::FireCues(int entry) {
     const std::vector<Clip::Cue>& cues = states_[current_].clip.cues_;
-    for (const int entry = entries_; running() && head_ && entry == entries_;) {
-        if (head_->nextCue == cues.size() || cues[head_->nextCue].time > head_->time) break;
+    while (StillIn(entry) && head_->nextCue < cues.size() && cues[head_->nextCue].time <= head_->time) {
         Guarded([&] { cues[head_->nextCue++].fire(object()); });
     }
-    return running() && head_;
-}
-
-void Animator::Bind() {
-    NamedClip& state = states_[current_];
-    while (state.targets.size() < state.clip.tracks_.size()) {
-        const auto& target = state.clip.tracks_[state.targets.size()].target;
-        Ref<Object>& bound = state.targets.emplace_back();
-        const auto* path = std::get_if<std::string>(&target);
-        Guarded([&] {
-            bound = !path ? std::get<Ref<Object>>(target) : path->empty() ? object() : object().Child(*path);
-        });
-    }
-}
-
-void Animator::Pose() {
-    Bind();
-    const NamedClip& state = states_[current_];
-    const int entry = entries_;
-    const float blend = head_->fade > 0 ? Clamp01(head_->faded / head_->fade) : 1;
-    // Showing an object runs its components, which may stop this animator or play something else.
-    for (std::size_t i = 0; i < state.targets.size() && head_ && entry == entries_; ++i) {
-        const Clip::Track& track = state.clip.tracks_[i];
-        Object* const target = state.targets[i].get();
-        const bool blends = blend < 1 && target && track.read;
-        if (blend < 1 && head_->fadeFrom.size() == i)
-            head_->fadeFrom.push_back(blends ? track.read(*target) : Clip::Value{});
-        if (!target) continue;
-
-        Clip::Value value = track.At(head_->time);
-        if (track.fromRest) value += Clip::Value(RestOf(*target), 0, 0);
-        track.write(*target, blends ? Lerp(head_->fadeFrom[i], value, blend) : value);
-    }
-}
-
-Vec2 Animator::RestOf(Object& target) {
-    for (const auto& [object, rest] : rests_) {
-        if (object.get() == &target) return rest;
-    }
-    return rests_.emplace_back(target, target.anchoredPosition).second;
 }
 
 }  // namespace playhouse

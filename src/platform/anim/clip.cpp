@@ -23,9 +23,10 @@ Keys<glm::vec4> Pack(const Keys<T>& keys) {
     return packed;
 }
 
-float& AlphaOf(const Object& object) {
-    const Ref<CanvasGroup> group = object.Get<CanvasGroup>();
-    return group ? group->alpha : object.Get<Graphic>()->color.a;
+float& AlphaOf(Object& object) {
+    if (const Ref<CanvasGroup> group = object.Get<CanvasGroup>()) return group->alpha;
+    if (const Ref<Graphic> graphic = object.Get<Graphic>()) return graphic->color.a;
+    return object.Add<CanvasGroup>().alpha;
 }
 
 }  // namespace
@@ -44,7 +45,7 @@ Clip& Clip::AddTrack(const Keys<T>& keys, Property property) {
     tracks_.push_back(
         {target_, Pack(keys),
          [property](Object& object, Value value) { Unpack(value, std::invoke(property, object)); },
-         [property](const Object& object) { return Pack(std::invoke(property, object)); }});
+         [property](Object& object) { return Pack(std::invoke(property, object)); }});
     return *this;
 }
 
@@ -125,6 +126,26 @@ Clip& Clip::Drive(std::function<void(Object&, float)> write, Keys<float> keys) {
     tracks_.push_back(
         {target_, Pack(keys), [write](Object& object, Value value) { write(object, value.x); }});
     return *this;
+}
+
+Clip& Clip::With(const Clip& motion, float delay) {
+    length_ = std::max(length_, delay + motion.length_);
+    for (Track track : motion.tracks_) {
+        track.target = Below(track.target);
+        for (Key<Value>& key : track.keys) key.time += delay;
+        tracks_.push_back(std::move(track));
+    }
+    for (const Cue& cue : motion.cues_) AddCue(cue.time + delay, cue.fire);
+    return *this;
+}
+
+Clip::Target Clip::Below(const Target& inner) const {
+    const auto* path = std::get_if<std::string>(&inner);
+    if (!path) return inner;
+    if (path->empty()) return target_;
+    const auto* outer = std::get_if<std::string>(&target_);
+    if (!outer) return Ref<Object>(std::get<Ref<Object>>(target_)->Child(*path));
+    return outer->empty() ? *path : *outer + '/' + *path;
 }
 
 Clip& Clip::Event(float time, std::string message, Argument argument) {

@@ -50,7 +50,7 @@ public:
     Clip& Scale(Keys<float> keys);
     Clip& Stretch(Keys<Vec2> scales);
     Clip& Resize(Keys<Vec2> sizes);
-    /// The alpha of the object's canvas group, or else of its graphic.
+    /// The alpha of the object's canvas group, or else of its graphic. One with neither is given a group.
     Clip& Fade(Keys<float> keys);
     Clip& Tint(Keys<Color> keys);
     Clip& Fill(Keys<float> amounts);
@@ -59,6 +59,10 @@ public:
     Clip& Swap(Keys<Sprite> sprites);
     /// Any other number.
     Clip& Drive(std::function<void(Object&, float)> write, Keys<float> keys);
+
+    /// Lays in the tracks and events of another clip, `delay` seconds late, with what `On` named as its own
+    /// object. This clip grows until the other fits in once.
+    Clip& With(const Clip& motion, float delay = 0);
 
     /// A named message to the animator's own object, which must answer it. However long a frame is, no event
     /// is skipped; a jump by `Play` passes none.
@@ -74,12 +78,15 @@ private:
     /// Every kind of value travels as up to four numbers.
     using Value = glm::vec4;
 
+    /// A path below the animator's object, or some object itself.
+    using Target = std::variant<std::string, Ref<Object>>;
+
     struct Track {
-        std::variant<std::string, Ref<Object>> target;
+        Target target;
         Keys<Value> keys;
         std::function<void(Object&, Value)> write;
         /// What shows now, for a cross-fade to start from. Tracks without it jump.
-        std::function<Value(const Object&)> read;
+        std::function<Value(Object&)> read;
         bool fromRest = false;
 
         Value At(float time) const;
@@ -94,10 +101,11 @@ private:
     template <typename T, typename Write>
     Clip& AddJumps(Keys<T> keys, Write write);
     Clip& AddCue(float time, std::function<void(Object&)> fire);
+    Target Below(const Target& inner) const;
 
     float length_;
     bool loop_ = false;
-    std::variant<std::string, Ref<Object>> target_;
+    Target target_;
     std::vector<Track> tracks_;
     std::vector<Cue> cues_;  ///< In the order of their times.
 };

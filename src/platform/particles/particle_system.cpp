@@ -56,9 +56,11 @@ void ParticleSystem::OnDisable() {
 void ParticleSystem::OnAnimate() {
     const float seconds = emitter.realTime ? Time().realDelta() : Time().delta();
     const float kept = std::exp(-emitter.drag * seconds);
+    const float turn = emitter.followObject ? object().worldRotation() : 0;
+    const Vec2 gravity = Affine::Of({}, -turn, Vec2{1}).Turn(emitter.gravity);
     for (Particle& particle : particles_) {
         particle.age += seconds;
-        particle.velocity = (particle.velocity + emitter.gravity * seconds) * kept;
+        particle.velocity = (particle.velocity + gravity * seconds) * kept;
         particle.position += particle.velocity * seconds;
         particle.angle += particle.spin * seconds;
     }

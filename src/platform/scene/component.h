@@ -76,6 +76,8 @@ protected:
     /// object shown in this frame is never drawn unposed.
     virtual void OnAnimate() {}
     virtual void OnLateFrame() {}
+    /// Asks for another `OnAnimate` in this frame, if its turn has passed and others are still having theirs.
+    void AnimateAgain() { lastAnimated_ = -1; }
 
     virtual void OnDisable() {}
     virtual void OnDestroy() {}

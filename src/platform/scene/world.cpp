@@ -90,11 +90,15 @@ void World::Frame() {
 }
 
 void World::Animate() {
-    // The second round is for those that an animation switched on after their turn had passed.
+    // Further rounds are for those that an animation switched on or set going after their turn had passed.
+    constexpr int kMostRounds = 8;
     const std::int64_t frame = Time().frame();
-    for (int round = 0; round < 2; ++round) {
-        EachRunning([frame](Component& component) {
-            if (std::exchange(component.lastAnimated_, frame) != frame) component.OnAnimate();
+    bool busy = true;
+    for (int round = 0; round < kMostRounds && std::exchange(busy, false); ++round) {
+        EachRunning([frame, &busy](Component& component) {
+            if (std::exchange(component.lastAnimated_, frame) == frame) return;
+            busy = true;
+            component.OnAnimate();
         });
     }
 }
