@@ -34,6 +34,15 @@ protected:
     virtual void OnPointerDown(const PointerEvent& event);
     virtual void OnPointerUp(const PointerEvent& event);
     void ShowPressed(bool pressed);
+
+    void OnAnimate() override;
+    void OnDisable() override;
+
+private:
+    bool held_ = false;
+    bool looksPressed_ = false;
+    bool springing_ = false;
+    float springSpeed_ = 0;
 };
 
 class Button : public Pressable {

@@ -18,8 +18,12 @@ public:
     /// Resizes the object to hold its cells, as the content of a scroll view should.
     bool fitToCells = false;
 
-    /// Happens by itself when the grid is created and late in each frame.
+    /// Happens by itself when the grid is switched on and late in each frame.
     void Arrange();
+
+protected:
+    void OnEnable() override { Arrange(); }
+    void OnLateFrame() override { Arrange(); }
 };
 
 }  // namespace playhouse

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <map>
 #include <vector>
 
+#include "platform/input/input.h"
 #include "platform/scene/object.h"
 
 namespace playhouse {
@@ -24,6 +26,23 @@ public:
     void Dispatch();
     /// A new scene: settings go back to the usual ones, and fingers that are still down press nothing in it.
     void Reset();
+
+private:
+    /// What one finger has been doing since it came down.
+    struct Stroke {
+        PointerEvent event;
+        Ref<Object> pressTarget;
+        std::vector<Ref<Object>> entered;  ///< The hovered object and its ancestors.
+
+        void Hover(Ref<Object> object);
+        void Press();
+        void BeginDrag();
+        void Release();
+    };
+
+    void Follow(Stroke& stroke, const Touch& touch) const;
+
+    std::map<int, Stroke> strokes_;  ///< By finger.
 };
 
 PointerRouter& Pointers();
