@@ -45,6 +45,7 @@ void App::Frame(float realSeconds, Drawing drawing) {
         s.physics.Step();
         scheduler.AfterPhysicsStep();
     }
+    s.physics.Smooth(s.clock.stepFraction());
     s.pointers.Dispatch();
     s.world.Frame();
     scheduler.AfterTimePassed();

@@ -52,6 +52,8 @@ public:
     void BeginFrame(float realSeconds);
     /// True for each physics step that this frame's game time pays for.
     bool NextPhysicsStep();
+    /// How much of the next physics step is paid for already, from 0 to 1.
+    float stepFraction() const { return static_cast<float>(unsimulated_ / kPhysicsStep); }
 
 private:
     std::function<DateTime()> calendar_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -40,13 +41,17 @@ public:
     bool senses = false;
     float friction = 0.4f;
     float bounce = 0;
+
+protected:
+    void OnEnable() final;
+    void OnDisable() final;
 };
 
 /// Lets physics move an object. Velocities and forces are in world units. Putting the object somewhere else
-/// puts the body there.
+/// puts the body there, and it rides along when an ancestor moves.
 class RigidBody : public Component {
 public:
-    /// A kinematic body is moved by nothing but its velocity.
+    /// A kinematic body is moved by nothing but its velocity. A body that turns kinematic stops.
     bool kinematic = false;
     Vec2 velocity{0};
     float angularVelocity = 0;  ///< Degrees a second.
@@ -55,14 +60,36 @@ public:
     float damping = 0;
     bool fixedRotation = false;
 
+    bool moving() const { return velocity != Vec2{0} || angularVelocity != 0; }
+
     /// Acts during the next physics step.
     void AddForce(Vec2 force);
     /// Stops it dead, until it is woken, struck or given a velocity.
     void Sleep();
     void WakeUp();
+
+protected:
+    void OnEnable() final;
+    void OnDisable() final;
+
+private:
+    friend class Simulation;
+    friend class SimulatedObject;
+
+    /// What was asked of it since the last step.
+    struct Orders {
+        Vec2 force{0};
+        std::optional<bool> awake;
+    };
+
+    Orders orders_;
 };
 
 /// A rectangle, its object's, that rays from the camera can hit; the hit tells where on its texture.
-class RayTarget : public Component {};
+class RayTarget : public Component {
+protected:
+    void OnEnable() final;
+    void OnDisable() final;
+};
 
 }  // namespace playhouse

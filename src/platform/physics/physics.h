@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -7,6 +8,8 @@
 #include "platform/physics/collider.h"
 
 namespace playhouse {
+
+class Simulation;
 
 struct RayHit {
     Ref<RayTarget> target;
@@ -26,6 +29,21 @@ public:
     std::optional<RayHit> Raycast(Vec2 screenPoint, std::string_view layer = "") const;
 
     void Step();
+    /// Frames and steps do not keep time, so moving bodies are shown this far (0 to 1) along their last step.
+    void Smooth(float fraction);
+
+private:
+    friend class Collider;
+    friend class RigidBody;
+    friend class RayTarget;
+
+    void ReportOverlaps() const;
+
+    // Those that are running, in the order in which they began to.
+    std::vector<Ref<Collider>> colliders_;
+    std::vector<Ref<RigidBody>> bodies_;
+    std::vector<Ref<RayTarget>> rayTargets_;
+    std::unique_ptr<Simulation> simulation_;
 };
 
 PhysicsWorld& Physics();
