@@ -6,6 +6,8 @@
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
 #include "platform/render/renderer.h"
+#include "platform/render/texture.h"
+#include "platform/render/typesetter.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/world.h"
 #include "platform/ui/pointer_router.h"
@@ -22,6 +24,8 @@ struct App::Services {
     Chance chance;
     Store store;
     InputState input;
+    TextureCache textures;
+    Typesetter typesetter;
     Renderer renderer;
     Mixer mixer;
     PhysicsWorld physics;

@@ -83,6 +83,8 @@ struct Affine {
         return {Turn(inner.x), Turn(inner.y), *this * inner.origin};
     }
 
+    bool operator==(const Affine&) const = default;
+
     /// The area that a unit square gets: 0 when scaled to nothing, negative when mirrored.
     float determinant() const { return x.x * y.y - x.y * y.x; }
 

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/core/math.h"
 #include "platform/render/pixels.h"
 
 namespace playhouse {
+
+class Device;
+class Window;
 
 /// Draws the canvases, for the window, for captures and for tests alike. Opens its window, or its off-screen
 /// context, when first asked to draw.
@@ -18,6 +23,16 @@ public:
     Pixels Screenshot();
     /// `area`, in screen pixels, of the view of a camera at `centre`, with true alpha.
     Pixels Capture(Vec2 centre, Rect area);
+
+    /// Opens it if need be. Throws when there is no display, or no OpenGL ES 3.
+    Window& window();
+
+private:
+    Device& device();
+
+    bool onDesktop_;
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<Device> device_;
 };
 
 Renderer& Screen();

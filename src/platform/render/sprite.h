@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,15 +25,17 @@ public:
 
     const TextureRef& texture() const { return texture_; }
     /// Its part of the texture, in pixels from the bottom-left corner.
-    Rect area() const { return area_; }
-    Vec2 size() const { return area_.size(); }
+    Rect area() const;
+    Vec2 size() const { return area().size(); }
+    /// Nothing when it is the whole texture.
+    std::optional<int> cell() const { return cell_; }
 
     /// A copy of its part of the texture.
     Pixels ReadPixels() const;
 
 private:
     TextureRef texture_;
-    Rect area_;
+    std::optional<int> cell_;
 };
 
 /// The first `count` cells of a grid sheet, or all of them.

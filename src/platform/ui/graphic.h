@@ -17,6 +17,18 @@ public:
     Vec2 hitMargin{0};
 
     virtual void Draw(DrawList& list, const Affine& toWorld) = 0;
+
+protected:
+    /// For `CopyTo`: adds a graphic with this one's colour, switch and hit settings.
+    template <typename T>
+    T& AddTwin(Object& copy) const {
+        T& twin = copy.Add<T>();
+        twin.color = color;
+        twin.takesHits = takesHits;
+        twin.hitMargin = hitMargin;
+        twin.SetEnabled(enabled());
+        return twin;
+    }
 };
 
 }  // namespace playhouse

@@ -25,6 +25,9 @@ public:
 
 protected:
     void CopyTo(Object& copy) const override;
+
+private:
+    Rect PictureRect() const;
 };
 
 /// A whole texture stretched over the rectangle; without one, nothing.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/render/lettering.h"
 #include "platform/ui/graphic.h"
 
 namespace playhouse {
@@ -10,7 +11,7 @@ namespace playhouse {
 /// and shrinks until it fits the rectangle's height, unless that is 0.
 class Text : public Graphic {
 public:
-    enum class Align { Left, Centre, Right };
+    using Align = Lettering::Align;
 
     std::string text;
     float fontSize = 40;
@@ -22,6 +23,11 @@ public:
 
 protected:
     void CopyTo(Object& copy) const override;
+
+private:
+    // What was last drawn, and its picture.
+    Lettering lettering_;
+    Typeset typeset_;
 };
 
 }  // namespace playhouse

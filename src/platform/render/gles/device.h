@@ -1,0 +1,32 @@
+#pragma once
+
+#include <map>
+
+#include "platform/render/gles/mesh.h"
+#include "platform/render/gles/program.h"
+
+namespace playhouse {
+
+/// Paints draw lists with OpenGL ES 3, in the current context, which must outlive it.
+class Device {
+public:
+    Device();
+
+    /// Fills the window with the backdrop, and draws the list's view into the viewport.
+    void Draw(const DrawList& list, const Rect& viewport, Color backdrop);
+    /// `area` of the screen, pixel for pixel, with premultiplied alpha.
+    Pixels DrawToPixels(const DrawList& list, const Rect& area, Color backdrop);
+    /// Waits until all is drawn.
+    void Finish();
+
+private:
+    void Paint(const DrawList& list, const Rect& area, const Rect& viewport, Color backdrop);
+    void Apply(const Mesh::Material& material, const Affine& screenToTarget);
+
+    Handle<glGenVertexArrays, glDeleteVertexArrays> layout_;
+    Handle<glGenBuffers, glDeleteBuffers> vertices_;
+    GpuPictures pictures_;
+    std::map<int, Program> programs_;  ///< By the number of stencils.
+};
+
+}  // namespace playhouse

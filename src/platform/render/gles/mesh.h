@@ -1,0 +1,67 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/render/draw_list.h"
+#include "platform/render/gles/gpu_picture.h"
+
+namespace playhouse {
+
+/// A draw list as triangles in batches, less everything that would change no pixel.
+class Mesh {
+public:
+    struct Vertex {
+        Vec2 place;
+        Vec2 placeInPicture;
+        Color tint;  ///< Premultiplied.
+    };
+
+    struct Layer {
+        GpuPicture* picture;
+        int level;
+        Texture::Filter filter;
+
+        bool operator==(const Layer&) const = default;
+    };
+
+    struct Stencil {
+        Layer layer;
+        Affine fromScreen;
+
+        bool operator==(const Stencil&) const = default;
+    };
+
+    /// What triangles must share to be drawn in one call.
+    struct Material {
+        Layer picture;
+        std::vector<Stencil> stencils;
+        bool blended = true;
+
+        bool operator==(const Material&) const = default;
+    };
+
+    struct Batch {
+        Material material;
+        int vertexCount = 0;
+    };
+
+    /// `zoom` is the number of the target's pixels to one of the screen's.
+    Mesh(const DrawList& list, GpuPictures& pictures, float zoom);
+
+    const std::vector<Vertex>& vertices() const { return vertices_; }
+    const std::vector<Batch>& batches() const { return batches_; }
+
+private:
+    bool IsOpaque(const Patch& patch);
+    /// Also cuts off what the sprite leaves clear.
+    Layer Prepare(const PlacedSprite& placed, Polygon& shape);
+    void Add(const Patch& patch);
+    void AddFringes(const Polygon& shape, const std::vector<Vertex>& corners);
+
+    GpuPictures& pictures_;
+    float zoom_;
+    std::vector<Vertex> vertices_;
+    std::vector<Batch> batches_;
+};
+
+}  // namespace playhouse

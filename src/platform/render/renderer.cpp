@@ -1,0 +1,71 @@
+#include "platform/render/renderer.h"
+
+#include <glm/common.hpp>
+
+#include "platform/render/gles/device.h"
+#include "platform/scene/camera.h"
+#include "platform/ui/canvas_drawing.h"
+#include "platform/window/window.h"
+
+namespace playhouse {
+namespace {
+
+/// Behind the canvases, and beside them in a window of another shape.
+constexpr Color kBackdrop = Rgb(0x5B2A63);
+constexpr Color kNothing{0, 0, 0, 0};
+constexpr Rect kWholeScreen{{0, 0}, kScreenSize};
+
+DrawList ViewFrom(Vec2 centre, const Rect& area) {
+    DrawList list(centre, {glm::max(area.min, kWholeScreen.min), glm::min(area.max, kWholeScreen.max)});
+    DrawCanvases(list);
+    return list;
+}
+
+DrawList MainView() {
+    return ViewFrom(ScreenToWorld(kWholeScreen.centre()), kWholeScreen);
+}
+
+void Unpremultiply(Pixels& pixels) {
+    for (Rgba& pixel : pixels.all()) {
+        const int alpha = pixel.a;
+        if (alpha == 0 || alpha == 255) continue;
+        for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) {
+            *channel = std::min(255, (*channel * 255 + alpha / 2) / alpha);
+        }
+    }
+}
+
+}  // namespace
+
+Renderer::Renderer(bool onDesktop) : onDesktop_(onDesktop) {}
+Renderer::~Renderer() = default;
+
+Window& Renderer::window() {
+    if (!window_) window_ = std::make_unique<Window>(onDesktop_);
+    return *window_;
+}
+
+Device& Renderer::device() {
+    window();
+    if (!device_) device_ = std::make_unique<Device>();
+    return *device_;
+}
+
+void Renderer::DrawScreen() {
+    device().Draw(MainView(), window().viewport(), kBackdrop);
+    onDesktop_ ? window().Present() : device().Finish();
+}
+
+Pixels Renderer::Screenshot() {
+    return device().DrawToPixels(MainView(), kWholeScreen, kBackdrop);
+}
+
+Pixels Renderer::Capture(Vec2 centre, Rect area) {
+    const Vec2 corner = glm::round(area.min);
+    area = {corner, corner + glm::round(area.size())};
+    Pixels pixels = device().DrawToPixels(ViewFrom(centre, area), area, kNothing);
+    Unpremultiply(pixels);
+    return pixels;
+}
+
+}  // namespace playhouse

@@ -1,0 +1,46 @@
+#include "platform/render/sprite.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace playhouse {
+
+Sprite::Sprite(std::string_view name) : texture_(name.empty() ? nullptr : Texture::Load(name)) {}
+
+Sprite::Sprite(std::string_view sheet, int cell) : texture_(Texture::Load(sheet)) {
+    if (texture_->missing()) return;
+    if (cell < 0 || cell >= texture_->cellCount()) {
+        throw std::out_of_range(fmt::format("The sheet \"{}\" has no cell {}", sheet, cell));
+    }
+    cell_ = cell;
+}
+
+Sprite::Sprite(TextureRef texture) : texture_(std::move(texture)) {}
+
+Rect Sprite::area() const {
+    if (!texture_) return {};
+    return cell_ ? texture_->CellArea(*cell_) : Rect{{0, 0}, texture_->size()};
+}
+
+Pixels Sprite::ReadPixels() const {
+    const glm::ivec2 corner = area().min, extent = size();
+    Pixels copy(extent.x, extent.y);
+    if (copy.empty()) return copy;
+    texture_->Read([&](const Pixels& whole) {
+        for (int y = 0; y < extent.y; ++y) {
+            std::ranges::copy(whole.Row(corner.y + y).subspan(corner.x, extent.x), copy.Row(y).begin());
+        }
+    });
+    return copy;
+}
+
+std::vector<Sprite> Sheet(std::string_view name, int count) {
+    const TextureRef sheet = Texture::Load(name);
+    std::vector<Sprite> cells;
+    for (int cell = 0; cell < (count < 0 ? sheet->cellCount() : count); ++cell)
+        cells.emplace_back(name, cell);
+    return cells;
+}
+
+}  // namespace playhouse
