@@ -58,6 +58,7 @@ public:
     float mass = 1;
     float gravityScale = 1;  ///< Of 9.81 units a second, each second.
     float damping = 0;
+    /// For what a finger drags, which would otherwise spin along walls and rattle in their corners.
     bool fixedRotation = false;
 
     bool moving() const { return velocity != Vec2{0} || angularVelocity != 0; }
