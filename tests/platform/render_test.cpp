@@ -1,0 +1,233 @@
+#include <glm/common.hpp>
+
+#include "platform/render/renderer.h"
+#include "platform/store/files.h"
+#include "tests/support/engine_test.h"
+
+namespace playhouse {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr Rgba kClear{};
+constexpr Rgba kSolid{255, 255, 255, 255};
+constexpr Rgba kRed{255, 0, 0, 255};
+constexpr Rgba kBlue{0, 0, 255, 255};
+
+MATCHER_P(Resembles, wanted, "") {
+    *result_listener << fmt::format("which is ({}, {}, {}, {})", arg.r, arg.g, arg.b, arg.a);
+    const auto near = [](int a, int b) { return std::abs(a - b) <= 3; };
+    return near(arg.r, wanted.r) && near(arg.g, wanted.g) && near(arg.b, wanted.b) && near(arg.a, wanted.a);
+}
+
+TextureRef Painted(int width, int height, const std::function<Rgba(int x, int y)>& paint) {
+    Pixels pixels(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) pixels.At(x, y) = paint(x, y);
+    }
+    return Texture::Make(std::move(pixels));
+}
+
+/// 200 x 200, with the left half clear.
+TextureRef RightHalf(std::uint8_t alpha = 255) {
+    return Painted(200, 200, [=](int x, int) { return x < 100 ? kClear : Rgba{0, 255, 0, alpha}; });
+}
+
+class RenderTest : public EngineTest {
+protected:
+    void Draw(const std::function<void(Node canvas)>& build) {
+        Show(build);
+        Redraw();
+    }
+    void Redraw() { picture = MainCamera()->Capture()->pixels(); }
+    /// From the screen's centre.
+    Rgba At(int x, int y) const { return picture.At(400 + x, 700 + y); }
+
+    Rect InkBounds() const {
+        Rect bounds{kScreenSize, -kScreenSize};
+        for (int y = -700; y < 700; ++y) {
+            for (int x = -400; x < 400; ++x) {
+                if (At(x, y).a == 0) continue;
+                bounds = {glm::min(bounds.min, Vec2(x, y)), glm::max(bounds.max, Vec2(x + 1, y + 1))};
+            }
+        }
+        return bounds;
+    }
+
+    Pixels picture;
+};
+
+TEST_F(RenderTest, DrawsCanvasesInOrderWithTheirGroupsAndDrawScale) {
+    Draw([](Node canvas) {
+        const Node front = Node(Objects().root()).Canvas("Front", 1);
+        front.RawPicture("Faded", {100, 100}, Texture::Make(1, 1, kBlue)).Alpha(0.5f)->drawScale = 2;
+        canvas.Wash("Covered", Rgb(0x00FF00));
+        canvas.Wash("Back", Rgb(0xFF0000));
+        canvas.Wash("Off", kWhite).Hidden();
+        canvas.Wash("Undrawn", kWhite).Undrawn();
+    });
+    EXPECT_THAT(At(95, 95), Resembles(Rgba{128, 0, 128, 255}));
+    EXPECT_EQ(At(105, 95), kRed);
+    EXPECT_EQ(Screen().Screenshot(), picture);
+}
+
+TEST_F(RenderTest, MasksNestSoftlyAtAnyAngle) {
+    Draw([](Node canvas) {
+        const Node right = canvas.Picture("Right", RightHalf(128)).Masks();
+        const Node top = right.Picture("Top", RightHalf(128)).Turn(90).Masks();
+        const Node wedge = top.Picture("Wedge", RightHalf()).Turn(-135).Masks();  // Keeps x > y.
+        const Node box = wedge.Group("Box").Size(160, 160).Turn(45).Scale(-1, 1).Masks();
+        box.Picture("Inner", Texture::Make(1, 1, kRed)).Size(600, 600);
+        canvas.Picture("After", Texture::Make(20, 20, kBlue)).At(-50, -50);
+    });
+    EXPECT_THAT(At(60, 20), Resembles(Rgba{255, 0, 0, 64}));
+    for (const auto& [x, y] : {std::pair{-60, 20}, {60, -20}, {20, 60}, {90, 20}}) {
+        EXPECT_EQ(At(x, y), kClear) << x << ", " << y;
+    }
+    EXPECT_EQ(At(-50, -50), kBlue);
+}
+
+TEST_F(RenderTest, RawImageShowsThroughBothMasksAndFollowsEdits) {
+    const TextureRef paint = Texture::Make(4, 4, kRed);
+    Draw([&](Node canvas) {
+        RawImage& image = canvas.RawPicture("Paint", {200, 200}, paint).Get<RawImage>();
+        image.alphaTex = RightHalf();
+        image.maskTex = Texture::Make(2, 2, {0, 0, 0, 128});
+    });
+    EXPECT_THAT(At(50, 0), Resembles(Rgba{255, 0, 0, 128}));
+    EXPECT_EQ(At(-50, 0), kClear);
+
+    paint->Edit() = Pixels(9, 5, kBlue);
+    Redraw();
+    EXPECT_THAT(At(50, 0), Resembles(Rgba{0, 0, 255, 128}));
+}
+
+TEST_F(RenderTest, CaptureHasTrueAlphaAndSmoothEdgesWithoutDarkFringes) {
+    Ref<Camera> camera;
+    Show([&](Node canvas) {
+        const Node scene(Objects().root());
+        camera = scene.Camera("Side").At(20, 0);
+        const Node side = scene.Canvas("SideCanvas").At(20, 0);
+        const TextureRef half = Painted(8, 8, [](int x, int) { return x < 4 ? kClear : kSolid; });
+        side.Picture("Slanted", half).Size(100, 100).Turn(20).At(-300, 0);
+        canvas.Wash("Elsewhere", Rgb(0xFF0000));
+    });
+    const Pixels shot = camera->Capture({{-50, 600}, {200, 800}})->pixels();
+    ASSERT_EQ(shot.width(), 250);
+    EXPECT_EQ(shot.At(10, 100), kClear);
+    EXPECT_EQ(shot.At(175, 108), kSolid);
+    for (const Rgba pixel : shot.all()) ASSERT_TRUE(pixel.a == 0 || pixel.g >= 250);
+
+    int softPixelsOnTopEdge = 0;
+    for (int x = 152; x < 175; ++x) {
+        for (int y = 140; y < 180; ++y) softPixelsOnTopEdge += shot.At(x, y).a > 20 && shot.At(x, y).a < 235;
+    }
+    EXPECT_GT(softPixelsOnTopEdge, 10);
+}
+
+TEST_F(RenderTest, FillsRevealTheirShare) {
+    const struct {
+        FillMethod method;
+        float amount;
+        std::string_view shown;  // At half past one, four, seven and ten o'clock.
+    } cases[] = {
+        {FillMethod::Rightwards, 0.5f, "..##"},    {FillMethod::Leftwards, 0.5f, "##.."},
+        {FillMethod::Upwards, 0.5f, ".##."},       {FillMethod::Downwards, 0.5f, "#..#"},
+        {FillMethod::Clockwise, 0.1f, "...."},     {FillMethod::Clockwise, 0.15f, "#..."},
+        {FillMethod::Clockwise, 0.5f, "##.."},     {FillMethod::Clockwise, 0.7f, "###."},
+        {FillMethod::Anticlockwise, 0.3f, "...#"}, {FillMethod::Anticlockwise, 0.95f, "####"},
+    };
+    for (const auto& fill : cases) {
+        Draw([&](Node canvas) {
+            canvas.Picture("Dial", Texture::Make(200, 200, kRed)).Filled(fill.method, fill.amount);
+        });
+        std::string seen;
+        for (const Rgba pixel : {At(50, 50), At(50, -50), At(-50, -50), At(-50, 50)})
+            seen += pixel.a ? '#' : '.';
+        EXPECT_EQ(seen, fill.shown) << fill.amount;
+    }
+}
+
+TEST_F(RenderTest, NineSliceKeepsItsBorderAndHasNoSeams) {
+    const TextureRef frame = Painted(30, 30, [](int x, int y) {
+        return std::min({x, y, 29 - x, 29 - y}) < 5 ? Rgba{255, 0, 0, 128} : Rgba{0, 0, 255, 128};
+    });
+    Draw([&](Node canvas) { canvas.Panel("Panel", frame, {400, 200}, {10, 10}); });
+    EXPECT_EQ(InkBounds(), (Rect{{-200, -100}, {200, 100}}));
+    EXPECT_THAT((std::array{At(195, 0).r, At(194, 0).r, At(0, -96).r, At(0, -95).r}),
+                ElementsAre(255, 0, 255, 0));
+
+    Find("Panel")->rotation = 7;
+    Redraw();
+    for (int y = -30; y < 30; ++y) {
+        for (int x = -193; x < 193; ++x) ASSERT_EQ(At(x, y).a, 128) << x << ", " << y;
+    }
+}
+
+TEST_F(RenderTest, KeptAspectFitsTheRectangleAndFineDetailAveragesWhenSmall) {
+    const TextureRef lines = Painted(512, 256, [](int x, int) { return x % 4 == 0 ? kRed : kBlue; });
+    Draw([&](Node canvas) { canvas.Picture("Lines", lines).Fit(44, 300); });
+    EXPECT_EQ(InkBounds(), (Rect{{-22, -11}, {22, 11}}));
+    for (int x = -22; x < 22; ++x) EXPECT_THAT(At(x, 0), Resembles(Rgba{64, 0, 191, 255}));
+}
+
+TEST_F(RenderTest, TextIsOutlinedAndWrapsAndShrinksIntoItsRectangle) {
+    Draw([](Node canvas) { canvas.Label("Words", "I", 200, Rgb(0xFF0000)).Outline(8, Rgb(0x0000FF)); });
+    EXPECT_EQ(At(0, 0), kRed);
+    EXPECT_EQ(At(static_cast<int>(InkBounds().max.x) - 5, 0), kBlue);
+
+    for (const char* words : {"Come back tomorrow for another spin", "明天再来转一次幸运大转盘吧，OK！"}) {
+        Draw([&](Node canvas) { canvas.Label("Words", words, 90, kWhite).Size(300, 160); });
+        const Rect ink = InkBounds(), box{{-150, -80}, {150, 80}};
+        EXPECT_TRUE(box.Contains(ink.min) && box.Contains(ink.max)) << words;
+        EXPECT_GT(ink.size().y, 80) << words;
+    }
+}
+
+/// Has a folder of its own among the baked pictures.
+class PictureFileTest : public RenderTest {
+protected:
+    ~PictureFileTest() override { std::filesystem::remove_all(AssetFolder() / area); }
+
+    void Bake(std::string_view file, std::span<const std::uint8_t> bytes) const {
+        ASSERT_TRUE(WriteFileWhole(AssetFolder() / area / file, bytes));
+    }
+
+    const std::string area = folder.path().filename();
+};
+
+TEST_F(PictureFileTest, SheetCellsGoInReadingOrderAndNeverBleed) {
+    const TextureRef sheet = Painted(32, 32, [](int x, int y) { return x >= 16 && y >= 16 ? kRed : kBlue; });
+    Bake("items.2x2.png", EncodePng(sheet->pixels()));
+    EXPECT_EQ(Sheet(area + "/items").size(), 4);
+    EXPECT_EQ(Sprite(area + "/items", 1).ReadPixels(), Pixels(16, 16, kRed));
+    EXPECT_THROW(Sprite(area + "/items", 4), std::out_of_range);
+
+    Draw([&](Node canvas) {
+        canvas.Picture("Large", {area + "/items", 1}).Size(200, 200).At(0, 300);
+        canvas.Picture("Tiny", {area + "/items", 1}).Size(2, 2);
+    });
+    EXPECT_EQ(At(-100, 200), kRed);
+    EXPECT_EQ(At(-1, -1), kRed);
+
+    const std::weak_ptr<Texture> held = Texture::Load(area + "/items");
+    EXPECT_FALSE(held.expired());
+    Show([](Node) {});
+    EXPECT_TRUE(held.expired());
+}
+
+TEST_F(PictureFileTest, MissingAndBrokenPicturesAreFaultsThatNameTheFileOnce) {
+    const std::vector<std::uint8_t> png = EncodePng(Pixels(64, 64, kRed));
+    Bake("cut.png", std::span(png).first(png.size() / 2));
+    Draw([&](Node canvas) {
+        canvas.Picture("Missing", {area + "/absent", 3}).Size(100, 100);
+        canvas.Picture("Broken", area + "/cut");
+    });
+    Redraw();
+    EXPECT_EQ(At(0, 0), kClear);
+    EXPECT_THAT(Logs().TakeFaults(), ElementsAre(HasSubstr("absent.png"), HasSubstr("cut.png")));
+}
+
+}  // namespace
+}  // namespace playhouse
