@@ -72,6 +72,14 @@ TEST_F(RenderTest, DrawsCanvasesInOrderWithTheirGroupsAndDrawScale) {
     EXPECT_EQ(Screen().Screenshot(), picture);
 }
 
+TEST_F(RenderTest, SharingATextureNeverChangesWhatIsOnTop) {
+    const TextureRef red = Texture::Make(100, 100, kRed), blue = Texture::Make(100, 100, kBlue);
+    Draw([&](Node canvas) {
+        for (int i = 0; i < 4; ++i) canvas.Picture("Card", i % 2 ? blue : red).At(i * 60.f, 0);
+    });
+    EXPECT_THAT((std::array{At(30, 0), At(90, 0), At(150, 0)}), ElementsAre(kBlue, kRed, kBlue));
+}
+
 TEST_F(RenderTest, MasksNestSoftlyAtAnyAngle) {
     Draw([](Node canvas) {
         const Node right = canvas.Picture("Right", RightHalf(128)).Masks();

@@ -1,38 +1,44 @@
-#include <SDL_image.h>
+#include <png.h>
 
-#include "platform/render/surface.h"
 #include "platform/render/texture.h"
 
 namespace playhouse {
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
+struct Png : png_image {
+    Png() : png_image{.version = PNG_IMAGE_VERSION} {}
+    Png(const Png&) = delete;
+    ~Png() { png_image_free(this); }
 
-std::size_t Append(SDL_RWops* stream, const void* data, std::size_t size, std::size_t count) {
-    Bytes& bytes = *static_cast<Bytes*>(stream->hidden.unknown.data1);
-    const auto* first = static_cast<const std::uint8_t*>(data);
-    bytes.insert(bytes.end(), first, first + size * count);
-    return count;
-}
+    /// Negative, because our rows run from the bottom up.
+    png_int_32 stride() const { return -static_cast<png_int_32>(width * sizeof(Rgba)); }
+};
 
 }  // namespace
 
-Bytes EncodePng(const Pixels& pixels) {
-    Bytes bytes;
-    SDL_RWops stream{};
-    stream.write = Append;
-    stream.hidden.unknown.data1 = &bytes;
-    if (IMG_SavePNG_RW(ToSurface(pixels).get(), &stream, 0) != 0) throw std::runtime_error(IMG_GetError());
-    return bytes;
+std::vector<std::uint8_t> EncodePng(const Pixels& pixels) {
+    Png png;
+    png.width = pixels.width();
+    png.height = pixels.height();
+    png.format = PNG_FORMAT_RGBA;
+    png.flags = PNG_IMAGE_FLAG_FAST;  // Pictures are saved in the middle of play.
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png);
+    std::vector<std::uint8_t> bytes(size);
+    if (pixels.empty() || !png_image_write_to_memory(&png, bytes.data(), &size, 0, pixels.all().data(),
+                                                     png.stride(), nullptr)) {
+        throw std::runtime_error("The picture cannot be made into a PNG");
+    }
+    return {bytes.data(), bytes.data() + size};
 }
 
 std::optional<Pixels> DecodePng(std::span<const std::uint8_t> bytes) {
-    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
-        SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
-    if (!stream || !IMG_isPNG(stream.get())) return {};
-    Surface surface(IMG_LoadPNG_RW(stream.get()));
-    if (!surface) return {};
-    return ToPixels(std::move(surface));
+    Png png;
+    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return {};
+    if (std::max(png.width, png.height) > kLongestPngSide) return {};
+    png.format = PNG_FORMAT_RGBA;
+    Pixels pixels(static_cast<int>(png.width), static_cast<int>(png.height));
+    if (!png_image_finish_read(&png, nullptr, pixels.all().data(), png.stride(), nullptr)) return {};
+    return pixels;
 }
 
 }  // namespace playhouse

@@ -12,8 +12,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kLongestSide = 8192;
-
 struct PictureFile {
     fs::path path;
     int columns = 1;
@@ -46,7 +44,7 @@ std::optional<glm::ivec2> SizeOfPng(const fs::path& path) {
     const auto side = [&](int at) {
         std::uint32_t value = 0;
         for (const char byte : std::span(header).subspan(at, 4)) value = value << 8 | std::uint8_t(byte);
-        return value <= kLongestSide ? static_cast<int>(value) : 0;
+        return value <= kLongestPngSide ? static_cast<int>(value) : 0;
     };
     const glm::ivec2 size{side(kWidthAt), side(kHeightAt)};
     return size.x > 0 && size.y > 0 ? std::optional(size) : std::nullopt;

@@ -74,6 +74,9 @@ using TextureCache = std::map<std::string, std::weak_ptr<Texture>, std::less<>>;
 Rgba ToRgba(Color color);
 Color ToColor(Rgba pixel);
 
+/// A file that claims more is taken for broken, so that a damaged header cannot ask for all the memory.
+inline constexpr std::uint32_t kLongestPngSide = 8192;
+
 std::vector<std::uint8_t> EncodePng(const Pixels& pixels);
 std::optional<Pixels> DecodePng(std::span<const std::uint8_t> bytes);
 

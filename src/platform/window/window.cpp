@@ -1,9 +1,13 @@
 #include "platform/window/window.h"
 
+#include <dlfcn.h>
 #include <fmt/format.h>
+#include <link.h>
 
 #include <glm/common.hpp>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "platform/render/surface.h"
 
@@ -15,8 +19,22 @@ constexpr const char* kTitle = "Quorvane Playhouse";
 constexpr float kShareOfDesktop = 0.92f;
 constexpr glm::ivec2 kSmallestWindow{160, 280};
 
+/// Mesa keeps memory in its globals, which would leak each time that it is unloaded with a window.
+void KeepDriverLoaded() {
+    std::vector<std::string> libraries;
+    const auto list = [](dl_phdr_info* library, std::size_t, void* names) {
+        static_cast<std::vector<std::string>*>(names)->emplace_back(library->dlpi_name);
+        return 0;
+    };
+    dl_iterate_phdr(list, &libraries);
+    for (const std::string& path : libraries) {
+        const bool driver = path.ends_with("_dri.so") || path.find("_mesa.so") != std::string::npos;
+        if (driver) dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+    }
+}
+
 [[noreturn]] void Fail(std::string_view what) {
-    throw std::runtime_error(fmt::format("{} cannot start: {} ({})", kTitle, what, SDL_GetError()));
+    throw std::runtime_error(fmt::format("{} cannot start: {}", kTitle, what));
 }
 
 float ScaleToFit(Vec2 room) {
@@ -64,7 +82,8 @@ Window::Window(bool onDesktop) : video_(onDesktop) {
     window_.reset(SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                    SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
-    if (!context_) Fail("OpenGL ES 3 is not available");
+    if (!context_) Fail(fmt::format("OpenGL ES 3 is not available ({})", SDL_GetError()));
+    KeepDriverLoaded();
     if (!onDesktop) return;
     SDL_SetWindowMinimumSize(window_.get(), kSmallestWindow.x, kSmallestWindow.y);
     SDL_GL_SetSwapInterval(1);

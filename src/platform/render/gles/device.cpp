@@ -46,6 +46,7 @@ Pixels Device::DrawToPixels(const DrawList& list, const Rect& area, Color backdr
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, storage);
 
     Paint(list, area, {{0, 0}, size}, backdrop);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, target);
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.all().data());
     return pixels;
 }
@@ -57,8 +58,8 @@ void Device::Finish() {
 void Device::Paint(const DrawList& list, const Rect& area, const Rect& viewport, Color backdrop) {
     pictures_.Sweep();
     const Mesh mesh(list, pictures_, viewport.size().y / area.size().y);
-    const std::span vertices = mesh.vertices();
-    glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
+    const std::vector<Mesh::Vertex> vertices = mesh.vertices();
+    glBufferData(GL_ARRAY_BUFFER, std::span(vertices).size_bytes(), vertices.data(), GL_STREAM_DRAW);
 
     const glm::ivec2 corner = viewport.min, size = viewport.size();
     glViewport(corner.x, corner.y, size.x, size.y);
@@ -69,8 +70,9 @@ void Device::Paint(const DrawList& list, const Rect& area, const Rect& viewport,
     int first = 0;
     for (const Mesh::Batch& batch : mesh.batches()) {
         Apply(batch.material, screenToTarget);
-        glDrawArrays(GL_TRIANGLES, first, batch.vertexCount);
-        first += batch.vertexCount;
+        const int count = static_cast<int>(batch.vertices.size());
+        glDrawArrays(GL_TRIANGLES, first, count);
+        first += count;
     }
 }
 

@@ -27,48 +27,93 @@ void IncludeInk(std::optional<Rect>& ink, std::span<const Rgba> row, int y) {
     ink = ink ? Rect{glm::min(ink->min, run.min), glm::max(ink->max, run.max)} : run;
 }
 
+Rgba Average(Rgba a, Rgba b, Rgba c, Rgba d) {
+    const auto mean = [&](std::uint8_t Rgba::*channel) {
+        return static_cast<std::uint8_t>((a.*channel + b.*channel + c.*channel + d.*channel + 2) / 4);
+    };
+    return {mean(&Rgba::r), mean(&Rgba::g), mean(&Rgba::b), mean(&Rgba::a)};
+}
+
+/// Done here because a software renderer stops for many frames to compile its own way of doing it.
+Pixels Halved(const Pixels& whole) {
+    Pixels half((whole.width() + 1) / 2, (whole.height() + 1) / 2);
+    // Where a side is odd, the two pairs in the middle share a pixel.
+    const auto pairStart = [](int index, int side) { return 2 * index - (index > side / 4 ? side % 2 : 0); };
+    for (int y = 0; y < half.height(); ++y) {
+        const int bottom = pairStart(y, whole.height());
+        const auto lower = whole.Row(bottom), upper = whole.Row(bottom + 1);
+        const auto row = half.Row(y);
+        for (int x = 0; x < half.width(); ++x) {
+            const int left = pairStart(x, whole.width());
+            row[x] = Average(lower[left], lower[left + 1], upper[left], upper[left + 1]);
+        }
+    }
+    return half;
+}
+
 }  // namespace
+
+GpuPicture::Level::Level(glm::ivec2 pixels) : size(pixels) {
+    Bind(GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+}
+
+void GpuPicture::Level::Bind(GLint wantedFilter) {
+    glBindTexture(GL_TEXTURE_2D, name);
+    if (std::exchange(filter, wantedFilter) == wantedFilter) return;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+}
+
+void GpuPicture::Level::Write(const Pixels& rows, int bottom, int count) {
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, bottom, size.x, count, GL_RGBA, GL_UNSIGNED_BYTE, rows.all().data());
+}
+
+Pixels GpuPicture::Level::Read() const {
+    const Handle<glGenFramebuffers, glDeleteFramebuffers> source;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name, 0);
+    Pixels pixels(size.x, size.y);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.all().data());
+    return pixels;
+}
 
 void GpuPicture::Upload(const Pixels& pixels, const Rect& area) {
     const glm::ivec2 corner = area.min, size = area.size();
     ink_.reset();
     opaque_ = size.x > 0 && size.y > 0;
-    hasLevels_ = false;
+    while (!levels_.empty() && (levels_.size() > 1 || levels_.back().size != size)) levels_.pop_back();
     if (!opaque_) return;
+    if (levels_.empty()) levels_.emplace_back(size);
 
-    glBindTexture(GL_TEXTURE_2D, name_);
-    Sample(0, GL_LINEAR);
-    if (std::exchange(size_, size) != size) {
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    }
     Pixels band(size.x, std::min(size.y, kBandRows));
     for (int bottom = 0; bottom < size.y; bottom += kBandRows) {
         const int rows = std::min(kBandRows, size.y - bottom);
         for (int y = 0; y < rows; ++y) {
             const auto row = pixels.Row(corner.y + bottom + y).subspan(corner.x, size.x);
-            opaque_ = opaque_ && std::ranges::all_of(row, [](Rgba pixel) { return pixel.a == 255; });
+            const bool solid = std::ranges::all_of(row, [](Rgba pixel) { return pixel.a == 255; });
+            opaque_ = opaque_ && solid;
             IncludeInk(ink_, row, bottom + y);
-            std::ranges::transform(row, band.Row(y).begin(), [](Rgba pixel) { return Premultiplied(pixel); });
+            if (solid) {
+                std::ranges::copy(row, band.Row(y).begin());
+            } else {
+                std::ranges::transform(row, band.Row(y).begin(),
+                                       [](Rgba pixel) { return Premultiplied(pixel); });
+            }
         }
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, bottom, size.x, rows, GL_RGBA, GL_UNSIGNED_BYTE,
-                        band.all().data());
+        levels_.front().Write(band, bottom, rows);
     }
 }
 
 void GpuPicture::Bind(int level, Texture::Filter filter) {
-    glBindTexture(GL_TEXTURE_2D, name_);
-    if (level > 0 && !std::exchange(hasLevels_, true)) glGenerateMipmap(GL_TEXTURE_2D);
-    Sample(level, filter == Texture::Filter::Point ? GL_NEAREST : GL_LINEAR);
-}
-
-// One level is chosen for a whole patch: a software renderer is far slower at choosing for each pixel.
-void GpuPicture::Sample(int level, GLint filter) {
-    if (std::exchange(level_, level) != level) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, level);
-    if (std::exchange(filter_, filter) == filter) return;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    while (std::ssize(levels_) <= level) {
+        const Pixels half = Halved(levels_.back().Read());
+        levels_.emplace_back(glm::ivec2(half.width(), half.height())).Write(half, 0, half.height());
+    }
+    levels_[level].Bind(filter == Texture::Filter::Point ? GL_NEAREST : GL_LINEAR);
 }
 
 GpuPictures::GpuPictures() {

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/render/gles/handle.h"
 #include "platform/render/sprite.h"
@@ -15,7 +16,7 @@ class GpuPicture {
 public:
     void Upload(const Pixels& pixels, const Rect& area);
 
-    Vec2 size() const { return size_; }
+    Vec2 size() const { return levels_.empty() ? Vec2{0} : Vec2(levels_.front().size); }
     bool opaque() const { return opaque_; }
     /// The bounds of the pixels that are not clear, if there are any.
     const std::optional<Rect>& ink() const { return ink_; }
@@ -24,15 +25,23 @@ public:
     void Bind(int level, Texture::Filter filter);
 
 private:
-    void Sample(int level, GLint filter);
+    /// The picture at one size. One is chosen for a whole patch, since a software renderer is far slower at
+    /// choosing for each pixel.
+    struct Level {
+        explicit Level(glm::ivec2 pixels);
 
-    Handle<glGenTextures, glDeleteTextures> name_;
-    glm::ivec2 size_{0};
+        void Bind(GLint wantedFilter);
+        void Write(const Pixels& rows, int bottom, int count);
+        Pixels Read() const;
+
+        Handle<glGenTextures, glDeleteTextures> name;
+        glm::ivec2 size;
+        GLint filter = 0;
+    };
+
+    std::vector<Level> levels_;
     std::optional<Rect> ink_;
     bool opaque_ = false;
-    bool hasLevels_ = false;
-    int level_ = 0;
-    GLint filter_ = 0;
 };
 
 /// The pictures of the textures that have been drawn. Textures know nothing of it, so either may end first.

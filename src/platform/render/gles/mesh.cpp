@@ -1,6 +1,7 @@
 #include "platform/render/gles/mesh.h"
 
 #include <algorithm>
+#include <glm/common.hpp>
 
 namespace playhouse {
 namespace {
@@ -21,6 +22,14 @@ int LevelFor(Vec2 shownSize, Vec2 size) {
         ++level;
     }
     return level;
+}
+
+Rect BoundsOf(std::span<const Mesh::Vertex> vertices) {
+    Rect bounds{vertices.front().place, vertices.front().place};
+    for (const Mesh::Vertex& vertex : vertices) {
+        bounds = {glm::min(bounds.min, vertex.place), glm::max(bounds.max, vertex.place)};
+    }
+    return bounds;
 }
 
 }  // namespace
@@ -72,20 +81,41 @@ void Mesh::Add(const Patch& patch) {
     for (const Polygon::Corner& corner : shape.corners()) {
         corners.push_back({corner.at, toPicture * corner.at, Premultiplied(patch.tint)});
     }
-    const std::size_t start = vertices_.size();
+    std::vector<Vertex> triangles;
+    AddFringes(shape, corners, triangles);
+    material.blended = !triangles.empty() || !IsOpaque(patch);
     for (std::size_t i = 2; i < corners.size(); ++i) {
-        vertices_.insert(vertices_.end(), {corners[0], corners[i - 1], corners[i]});
+        triangles.insert(triangles.end(), {corners[0], corners[i - 1], corners[i]});
     }
-    const std::size_t withoutFringes = vertices_.size();
-    AddFringes(shape, corners);
-    material.blended = vertices_.size() > withoutFringes || !IsOpaque(patch);
 
-    if (batches_.empty() || batches_.back().material != material) batches_.push_back({std::move(material)});
-    batches_.back().vertexCount += static_cast<int>(vertices_.size() - start);
+    const Rect bounds = BoundsOf(triangles);
+    Batch& batch = BatchFor(std::move(material), bounds);
+    batch.vertices.insert(batch.vertices.end(), triangles.begin(), triangles.end());
+    batch.bounds.push_back(bounds);
+}
+
+// A patch may join an earlier batch if it touches nothing drawn since. Confetti and trays take few calls so.
+Mesh::Batch& Mesh::BatchFor(Material material, const Rect& bounds) {
+    const auto touches = [&](const Rect& other) {
+        return other.min.x < bounds.max.x && bounds.min.x < other.max.x && other.min.y < bounds.max.y &&
+               bounds.min.y < other.max.y;
+    };
+    for (auto batch = batches_.rbegin(); batch != batches_.rend(); ++batch) {
+        if (batch->material == material) return *batch;
+        if (std::ranges::any_of(batch->bounds, touches)) break;
+    }
+    return batches_.emplace_back(Batch{std::move(material)});
+}
+
+std::vector<Mesh::Vertex> Mesh::vertices() const {
+    std::vector<Vertex> all;
+    for (const Batch& batch : batches_) all.insert(all.end(), batch.vertices.begin(), batch.vertices.end());
+    return all;
 }
 
 // A strip of one pixel that fades outwards takes the steps out of a slanted edge.
-void Mesh::AddFringes(const Polygon& shape, const std::vector<Vertex>& corners) {
+void Mesh::AddFringes(const Polygon& shape, const std::vector<Vertex>& corners,
+                      std::vector<Vertex>& triangles) const {
     for (std::size_t i = 0; i < corners.size(); ++i) {
         const Vertex& from = corners[i];
         const Vertex& to = corners[(i + 1) % corners.size()];
@@ -97,7 +127,7 @@ void Mesh::AddFringes(const Polygon& shape, const std::vector<Vertex>& corners) 
         const auto faded = [&](const Vertex& inner) {
             return Vertex{inner.place + outwards, inner.placeInPicture, {0, 0, 0, 0}};
         };
-        vertices_.insert(vertices_.end(), {from, faded(from), faded(to), from, faded(to), to});
+        triangles.insert(triangles.end(), {from, faded(from), faded(to), from, faded(to), to});
     }
 }
 

@@ -42,13 +42,15 @@ public:
 
     struct Batch {
         Material material;
-        int vertexCount = 0;
+        std::vector<Vertex> vertices;
+        std::vector<Rect> bounds;  ///< Of each patch in it.
     };
 
     /// `zoom` is the number of the target's pixels to one of the screen's.
     Mesh(const DrawList& list, GpuPictures& pictures, float zoom);
 
-    const std::vector<Vertex>& vertices() const { return vertices_; }
+    /// Those of each batch in turn.
+    std::vector<Vertex> vertices() const;
     const std::vector<Batch>& batches() const { return batches_; }
 
 private:
@@ -56,11 +58,12 @@ private:
     /// Also cuts off what the sprite leaves clear.
     Layer Prepare(const PlacedSprite& placed, Polygon& shape);
     void Add(const Patch& patch);
-    void AddFringes(const Polygon& shape, const std::vector<Vertex>& corners);
+    void AddFringes(const Polygon& shape, const std::vector<Vertex>& corners,
+                    std::vector<Vertex>& triangles) const;
+    Batch& BatchFor(Material material, const Rect& bounds);
 
     GpuPictures& pictures_;
     float zoom_;
-    std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;
 };
 
