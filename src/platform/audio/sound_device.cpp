@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <span>
@@ -15,9 +16,20 @@ constexpr int kBufferSamples = 512;
 /// From full loudness to silence: too quick to hear as a fade, and too slow to click.
 constexpr float kGlideSeconds = 0.015f;
 
+void IgnoreComplaint(const char*, int, const char*, int, const char*, ...) {}
+
+/// Without a sound card ALSA prints a screenful of complaints, which would bury what the user needs to read.
+void HushAlsa() {
+    using Handler = decltype(&IgnoreComplaint);
+    const auto setHandler =
+        reinterpret_cast<int (*)(Handler)>(dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"));
+    if (setHandler) setHandler(IgnoreComplaint);
+}
+
 }  // namespace
 
 std::unique_ptr<SoundDevice> SoundDevice::Open() {
+    HushAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return {};
     if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 1, kBufferSamples, nullptr, 0) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
