@@ -22,3 +22,15 @@
 #include "platform/ui/pointer_router.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
+
+namespace playhouse {
+
+/// The one T in play, or nothing: found among the active objects, and remembered for as long as it lives.
+template <typename T>
+Ref<T> Live() {
+    Ref<T>& known = InstanceOf<T>();
+    if (!known) known = Find<T>();
+    return known;
+}
+
+}  // namespace playhouse
