@@ -59,6 +59,8 @@ Window::Video::Video(bool onDesktop) {
     }
     // SDL turns an interrupt into an event, and only the desktop's loop reads those.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, onDesktop ? "0" : "1");
+    // Through EGL a missing driver is an error that can be reported; through GLX it ends the program.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
