@@ -101,7 +101,7 @@ Node Node::OnLayer(std::string layer) const {
 Node Node::TakesHits(float least) const {
     Graphic& graphic = Get<Graphic>();
     graphic.takesHits = true;
-    graphic.hitMargin = glm::max(graphic.hitMargin, (least - object_->size()) / 2.f);
+    if (least > 0) graphic.hitMargin = glm::max(Vec2{0}, (least - object_->size()) / 2.f);
     return *this;
 }
 

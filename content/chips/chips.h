@@ -1,0 +1,8 @@
+#pragma once
+
+namespace playhouse {
+
+/// Gives the running app the potato chips game.
+void AddChipsScenes();
+
+}  // namespace playhouse

@@ -1,0 +1,85 @@
+#include "content/common/effects.h"
+
+#include "content/common/palette.h"
+#include "framework/sound/sound_managers.h"
+
+namespace playhouse {
+
+Emitter Confetti() {
+    std::vector<Sprite> scraps = Sheet("common/particle/confetti");
+    scraps.insert(scraps.end(), {"common/particle/star", "common/particle/heart"});
+    return {.sprites = scraps,
+            .burst = 50,
+            .rate = 45,
+            .duration = 0.9f,
+            .area = {240, 60},
+            .life = {1.8f, 2.6f},
+            .direction = {35, 145},
+            .speed = {600, 1500},
+            .size = {34, 60},
+            .angle = {0, 360},
+            .spin = {-300, 300},
+            .gravity = {0, -1000},
+            .drag = 1.8f,
+            .fadeIn = 0.02f,
+            .fadeOut = 0.2f};
+}
+
+Emitter StarBurst(float speed) {
+    return {.sprites = {"common/particle/sparkle", "common/particle/star_white"},
+            .colors = {kWhite, kSunshine, kSunshine, kBubblegum, kMint},
+            .burst = 16,
+            .life = {0.5f, 0.9f},
+            .speed = {speed / 2, speed * 1.3f},
+            .size = {34, 62},
+            .endScale = 0.3f,
+            .spin = {-200, 200},
+            .drag = 2.5f,
+            .fadeIn = 0};
+}
+
+Emitter Twinkles(Vec2 area, float rate) {
+    return {.sprites = {"common/particle/sparkle"},
+            .colors = {kWhite, kWhite, kSunshine},
+            .rate = rate,
+            .loop = true,
+            .playOnEnable = true,
+            .area = area,
+            .life = {0.7f, 1.3f},
+            .speed = {0, 20},
+            .size = {28, 60},
+            .spin = {-50, 50},
+            .fadeIn = 0.4f,
+            .fadeOut = 0.5f};
+}
+
+Emitter Puffs(Color color) {
+    return {.sprites = {"common/particle/puff"},
+            .colors = {color},
+            .burst = 8,
+            .area = {60, 20},
+            .life = {0.4f, 0.7f},
+            .speed = {100, 260},
+            .size = {50, 85},
+            .endScale = 1.5f,
+            .angle = {0, 360},
+            .drag = 3,
+            .fadeIn = 0,
+            .fadeOut = 0.7f};
+}
+
+Node Celebration(Node parent, std::string name) {
+    const Node celebration = parent.Particles(std::move(name), Confetti());
+    celebration.Particles("Stars", StarBurst(900));
+    return celebration;
+}
+
+std::function<void()> Sounding(std::string sound) {
+    return [sound] { PlayEffect(sound); };
+}
+
+std::function<void()> Bursting(Ref<ParticleSystem> particles) {
+    return [particles] { particles->Play(); };
+}
+
+}  // namespace playhouse

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/platform.h"
+
+namespace playhouse {
+
+// Recipes for `Node::Particles`. Each is a value, to be adjusted as a scene needs.
+
+/// A burst of confetti, stars and hearts that fills the screen.
+Emitter Confetti();
+/// A ring of stars flying out from a point: something small went well.
+Emitter StarBurst(float speed = 420);
+/// Sparkles that come and go over an area, for as long as they are shown.
+Emitter Twinkles(Vec2 area, float rate = 6);
+/// Soft clouds, for dust and for things that appear or vanish.
+Emitter Puffs(Color color = kWhite);
+
+/// The end of a level: confetti and stars, which begin when played.
+Node Celebration(Node parent, std::string name = "Celebration");
+
+/// For `Clip::Call` and `Node::OnClick`: plays a sound that obeys the game's sound switch, or plays
+/// particles.
+std::function<void()> Sounding(std::string sound);
+std::function<void()> Bursting(Ref<ParticleSystem> particles);
+
+}  // namespace playhouse

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/platform.h"
+
+namespace playhouse {
+
+// Popups are laid out as name/AnimationHolder/Body/ContentHolder, and move in real time, since some scenes
+// stop the game's. The functions that build one return the popup, which is hidden until the menu manager
+// shows it.
+
+/// The look alone: a dimmed screen that takes all taps, and a panel of that size. No size, no panel.
+Node PopUpFrame(Node popUps, std::string name, Vec2 size);
+Clip PopUpOpening();
+Clip PopUpClosing();
+
+/// Where a popup's pictures and buttons go.
+Node ContentOf(Node popup);
+
+/// An empty popup for the menu manager.
+Node PopUp(Node popUps, std::string name, Vec2 size);
+/// "ButtonClose", on the panel's top right corner.
+Node CloseButton(Node popup);
+
+/// A picture from common/popup/ with "ButtonNo" and "ButtonYes" under it, for the caller to bind.
+Node Question(Node popUps, std::string name, std::string_view picture);
+/// The same with "ButtonYes" alone.
+Node Notice(Node popUps, std::string name, std::string_view picture);
+
+/// "PopUpMessage", which the menu manager fills, and which closes itself.
+Node MessagePopUp(Node popUps);
+
+}  // namespace playhouse

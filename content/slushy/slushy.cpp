@@ -1,0 +1,15 @@
+#include "content/slushy/slushy.h"
+
+#include "content/common/titles.h"
+#include "content/slushy/scenes/scenes.h"
+#include "framework/framework.h"
+
+namespace playhouse {
+
+void AddSlushyScenes() {
+    Scenes().Add("Splash", slushy::Splash);
+    Scenes().Add("TransitionScene", RelayScene<LevelTransition>);
+    AddStage("HomeScene", Game::Slushy, "slushy/title/background", slushy::Home);
+}
+
+}  // namespace playhouse

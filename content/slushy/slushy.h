@@ -1,0 +1,8 @@
+#pragma once
+
+namespace playhouse {
+
+/// Gives the running app the slushy game.
+void AddSlushyScenes();
+
+}  // namespace playhouse
