@@ -1,0 +1,71 @@
+#include "games/common/draggable.h"
+
+#include "games/common/flights.h"
+
+namespace playhouse {
+namespace {
+
+constexpr float kShadowFadeSeconds = 0.1f;
+/// How much of the way back is flown before the shadow begins to show.
+constexpr float kShadowReturnsAt = 0.8f;
+
+}  // namespace
+
+void Draggable::Grab() {
+    bDrag = true;
+    diffPos = object().position() - Input().pointerInWorld();
+}
+
+void Draggable::GrabByCentre() {
+    bDrag = true;
+    diffPos = Vec2{0};
+}
+
+void Draggable::OnFrame() {
+    if (bDrag) Trail(object(), WithinBounds(Input().pointerInWorld() + diffPos), mouseFollowSpeed);
+}
+
+void Draggable::OnFocus(bool focused) {
+    const bool regained = focused && !appFoucs;
+    appFoucs = focused;
+    if (regained && LetGo()) OnDragLost();
+}
+
+Vec2 Draggable::WithinBounds(Vec2 place) const {
+    const float headroom = TopLimitMove ? TopLimitMove->position().y - object().position().y : 0;
+    return {std::clamp(place.x, bounds.min.x, bounds.max.x),
+            std::clamp(place.y, bounds.min.y, bounds.max.y - headroom)};
+}
+
+void ReturningDraggable::Lift() {
+    StartPosition = object().position();
+    // An item that snapped somewhere may be taken again without having been back.
+    const Ref<Object> holder = Find("ActiveItemHolder");
+    if (object().parent() != holder) ParentOld = object().parent();
+    object().SetParent(*holder);
+    Grab();
+    StartRoutine(HideShadow());
+}
+
+Routine ReturningDraggable::MoveBack(float seconds) {
+    if (std::exchange(bMovingBack, true)) co_return;
+    LetGo();
+    const Vec2 from = object().position();
+    const auto fly = [&](float t) {
+        object().SetPosition(Lerp(from, StartPosition, t));
+        SetShadow((t - kShadowReturnsAt) / (1 - kShadowReturnsAt));
+    };
+    co_await Over(seconds, fly);
+    if (ParentOld) object().SetParent(*ParentOld);
+    bMovingBack = false;
+}
+
+Routine ReturningDraggable::HideShadow() {
+    co_await Over(kShadowFadeSeconds, [&](float t) { SetShadow(1 - t); });
+}
+
+void ReturningDraggable::SetShadow(float alpha) {
+    if (Shadow) Shadow->color.a = Clamp01(alpha);
+}
+
+}  // namespace playhouse

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <limits>
+
+#include "platform/platform.h"
+
+namespace playhouse {
+
+/// Something that trails after the finger while it is held. A subclass says when it is taken and let go, be
+/// that on a drag gesture or on a bare press.
+class Draggable : public Component {
+public:
+    static constexpr float kFar = std::numeric_limits<float>::max();
+
+    /// Where it may be taken, in world units. To keep it off the top buttons, lower `bounds.max.y`.
+    Rect bounds{Vec2{-kFar}, Vec2{kFar}};
+    /// A marker on it that stays under the top of the bounds, in place of its own position. Optional.
+    Ref<Object> TopLimitMove;
+    float mouseFollowSpeed = 10;
+
+    bool dragged() const { return bDrag; }
+
+protected:
+    /// It keeps its present offset from the finger.
+    void Grab();
+    /// It comes to lie right under the finger.
+    void GrabByCentre();
+    /// Says whether it was being held.
+    bool LetGo() { return std::exchange(bDrag, false); }
+
+    /// The app was away in the middle of a drag, so the finger is gone. It has been let go already.
+    virtual void OnDragLost() {}
+
+    void OnFrame() override;
+    void OnFocus(bool focused) override;
+
+private:
+    Vec2 WithinBounds(Vec2 place) const;
+
+    bool bDrag = false;
+    Vec2 diffPos{0};
+    bool appFoucs = true;
+};
+
+/// A draggable with a place of its own: it is lifted from there over everything else, and flies back.
+class ReturningDraggable : public Draggable {
+public:
+    /// Lies at its place, and shows only while it is there. Optional.
+    Ref<Graphic> Shadow;
+
+    bool movingBack() const { return bMovingBack; }
+
+protected:
+    /// Remembers where it is, hangs it under the scene's "ActiveItemHolder" and grabs it.
+    void Lift();
+    /// Lets go of it and flies it back, unless it is on its way already.
+    Routine MoveBack(float seconds = 0.5f);
+
+    void OnDragLost() override { StartRoutine(MoveBack()); }
+
+    Vec2 StartPosition{0};
+
+private:
+    Routine HideShadow();
+    void SetShadow(float alpha);
+
+    Ref<Object> ParentOld;
+    bool bMovingBack = false;
+};
+
+}  // namespace playhouse

@@ -1,0 +1,27 @@
+#include "games/common/knife.h"
+
+namespace playhouse {
+namespace {
+
+/// The knife travels further than the finger, so that a short stroke will do.
+constexpr float kLeverage = 1.4f;
+
+}  // namespace
+
+Knife::Knife() {
+    Listens(Gesture::BeginDrag, &Knife::BeginDrag);
+    Listens(Gesture::Drag, &Knife::Drag);
+    Listens(Gesture::EndDrag, &Knife::EndDrag);
+}
+
+void Knife::BeginDrag(const PointerEvent& event) {
+    bDrag = bEnableDrag;
+    diffPos = object().position() - ScreenToWorld(event.position);
+}
+
+void Knife::Drag(const PointerEvent& event) {
+    if (!bEnableDrag) bDrag = false;
+    if (bDrag) onMoved(diffPos.y + kLeverage * ScreenToWorld(event.position).y);
+}
+
+}  // namespace playhouse
