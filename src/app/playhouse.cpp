@@ -2,6 +2,7 @@
 
 #include "content/chips/chips.h"
 #include "content/cotton/cotton.h"
+#include "content/hub/hub.h"
 #include "content/nails/nails.h"
 #include "content/slushy/slushy.h"
 #include "content/tattoo/tattoo.h"
@@ -10,12 +11,13 @@
 namespace playhouse {
 
 void OpenPlayhouse() {
+    AddHubScenes();
     AddSlushyScenes();
     AddTattooScenes();
     AddCottonScenes();
     AddNailsScenes();
     AddChipsScenes();
-    if (Scenes().Has("Boot")) Scenes().Load("Boot");
+    Scenes().Load("Boot");
 }
 
 }  // namespace playhouse

@@ -33,6 +33,10 @@ bool InHub() {
     return Scenes().active() == "menu" || Scenes().active() == "menu2";
 }
 
+bool InLevelGame() {
+    return Scenes().active() == "map" || Scenes().active() == "game";
+}
+
 void HubReturn(Game game, std::string_view hub) {
     // At the frame's end, which is still before the hub is built: the rest of this frame may need them.
     for (const std::string_view name : KeptObjectsOf(game)) {

@@ -12,6 +12,8 @@ std::optional<std::string_view> HubOfUIType();
 
 /// Whether "menu" or "menu2" is the active scene.
 bool InHub();
+/// Whether "map" or "game" is.
+bool InLevelGame();
 
 /// Destroys those of a game's kept objects that are there, and loads the hub.
 void HubReturn(Game game, std::string_view hub = "menu");

@@ -87,6 +87,11 @@ void InitScript::AddGems(int count) {
     Gems.Add(count);
 }
 
+void InitScript::SpendLife(int count) {
+    Lives& lives = Shared<Lives>();
+    if (lives.Lifes >= 1) Prefs().SetInt("Lifes", lives.Lifes -= count);
+}
+
 void InitScript::OpenInfo() {
     if (info) info->SetActive(true);
 }

@@ -29,6 +29,7 @@ public:
     Ref<Object> soundOff;
 
     void AddGems(int count);
+    void SpendLife(int count);
     void OpenInfo();
     /// What the back key does in the active scene.
     void GameExit();
