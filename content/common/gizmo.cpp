@@ -12,11 +12,16 @@ enum class Handle { Scale, Delete, Check };
 /// The radius of a decoration's collider, as a share of its side: the drawings leave a margin.
 constexpr float kBodyRadius = 0.38f;
 
+/// Less than a button's picture, which would leave little of a small decoration to take hold of.
+constexpr Vec2 kButtonArea{84, 84};
+
 Node CornerButton(Node frame, std::string name, Handle handle, Vec2 corner) {
-    return frame.Button(std::move(name), {"common/gizmo/handles", static_cast<int>(handle)})
-        .Anchor(corner.x, corner.y)
+    const Node button = frame.Button(std::move(name), {"common/gizmo/handles", static_cast<int>(handle)});
+    button.Get<Image>().hitMargin = (kButtonArea - button->size()) / 2.f;
+    // With the finger's reach, the collider covers the same area.
+    return button.Anchor(corner.x, corner.y)
         .OnLayer(std::string(GameDecorationTransform::kLayer))
-        .Trigger();
+        .Trigger(BoxShape{kButtonArea - 2 * Decoration::kReach * kPixelsPerUnit});
 }
 
 template <typename Tool>

@@ -9,12 +9,13 @@ namespace {
 constexpr Vec2 kTileSize{160, 184};
 constexpr Vec2 kBadgePlace{42, 50};
 /// What an arrow takes from each end of a row.
-constexpr float kArrowRoom = 108;
+constexpr float kArrowRoom = 116;
+constexpr float kArrowFromEdge = 66;
 
 void Arrow(Node parent, std::string name, Icon icon, float x, ArrowScroller& arrows, ArrowScroller::Way way) {
     RoundButton(parent, std::move(name), icon)
         .At(x, 0)
-        .Scale(0.8f)
+        .Scale(0.76f)
         .On(Gesture::Down, arrows, &ArrowScroller::ButtonPointerDown, way)
         .On(Gesture::Up, arrows, &ArrowScroller::ButtonPointerUp);
 }
@@ -53,7 +54,7 @@ ScrollingTiles TileRow(Node parent, float width) {
     grid.fixed = GridLayout::Fixed::Rows;
     grid.fitToCells = true;
 
-    ArrowScroller& arrows = ScrollArrows(parent, window, (width - kArrowRoom) / 2);
+    ArrowScroller& arrows = ScrollArrows(parent, window, width / 2 - kArrowFromEdge);
     return {window, content, parent["ButtonScrollPrev"], parent["ButtonScrollNext"], arrows};
 }
 
