@@ -1,5 +1,6 @@
 #include "content/common/effects.h"
 
+#include "content/common/motions.h"
 #include "content/common/palette.h"
 #include "framework/sound/sound_managers.h"
 
@@ -72,6 +73,15 @@ Node Celebration(Node parent, std::string name) {
     const Node celebration = parent.Particles(std::move(name), Confetti());
     celebration.Particles("Stars", StarBurst(900));
     return celebration;
+}
+
+void WobblesWhenTouched(Node thing, Node picture, Clip idle) {
+    const Ref<Animator> animator =
+        picture.Animate().State("Idle", std::move(idle)).State("Touched", Squash()).Then("Idle");
+    thing.On(Gesture::Down, [animator](const PointerEvent&) {
+        animator->Play("Touched", 0);
+        PlayEffect("common/pop");
+    });
 }
 
 std::function<void()> Sounding(std::string sound) {

@@ -21,6 +21,10 @@ Emitter Puffs(Color color = kWhite);
 /// The end of a level: confetti and stars, which begin when played.
 Node Celebration(Node parent, std::string name = "Celebration");
 
+/// Gives something that is not a button an answer to a finger: its picture, a descendant that otherwise
+/// plays `idle`, wobbles like jelly.
+void WobblesWhenTouched(Node thing, Node picture, Clip idle = Clip());
+
 /// For `Clip::Call` and `Node::OnClick`: plays a sound that obeys the game's sound switch, or plays
 /// particles.
 std::function<void()> Sounding(std::string sound);

@@ -1,0 +1,187 @@
+#include "games/common/cutting_board.h"
+#include "games/slushy/refill/dish_script.h"
+#include "games/slushy/refill/make_ice_scene.h"
+#include "tests/support/slushy_refill.h"
+
+namespace playhouse::slushy {
+namespace {
+
+/// Each test goes straight to its station; the game's playthrough reaches them from the flavour bar.
+class Refill : public Playthrough {
+protected:
+    Refill() {
+        Launch();
+        Load("Splash");
+        Until("HomeScene");
+    }
+
+    void Visit(const std::string& scene, int flavor = 1) {
+        SlushyData().selectedFlavor = flavor;
+        Load(scene);
+        Until(scene);
+    }
+
+    void GoHome() {
+        Press("ButtonHome");
+        Press("ButtonYes");
+        Until("HomeScene");
+    }
+
+    static bool Sounds(Sound SoundManager::*sound) { return (*Live<SoundManager>().*sound)->playing(); }
+    static bool IsFilled(int cell) {
+        const Ref<Object> water = Find(fmt::format("Mold/Cell{}/Water", cell));
+        return water && water->scale == Vec2{1};
+    }
+    static std::vector<Ref<Object>> PiecesInJar() { return Find("Jar/ContentHolder")->children(); }
+
+    RefillRoad road{*this};
+};
+
+MATCHER_P(IsAt, place, "") {
+    return Distance(arg, place) < 1;
+}
+
+TEST_F(Refill, TheChosenMoldAndFlavourEndUpInTheBlender) {
+    Visit("MakeIce", 3);
+    SlushyData().selectedFlavorColor = Rgb(0xFF4A4A);
+    road.shots = true;
+    road.MakeIce(3);
+    EXPECT_EQ(SlushyData().selectedMold, 2);
+    road.CutFruit();
+
+    Until("MixSlush");
+    EXPECT_EQ(Find<Image>("IceDish/AnimationHolder/Piece1")->sprite, Sprite("slushy/ice/pieces", 2));
+    EXPECT_EQ(Find<Image>("FruitDish/AnimationHolder/Piece1")->sprite, Sprite("slushy/fruit/pieces", 2));
+    EXPECT_FALSE(SlushyData().bFillFlavor);
+    road.MixSlush();
+    EXPECT_TRUE(SlushyData().bFillFlavor);
+    EXPECT_FALSE(Sounds(&SoundManager::Blender));
+}
+
+TEST_F(Refill, NeitherAnEarlyTapNorASwipeChoosesAMold) {
+    Visit("MakeIce");
+    Wait(1.5f);
+    Tap({400, 300});
+    UntilTouchable("ButtonScrollNext");
+    Drag({500, 300}, {200, 300});
+    EXPECT_TRUE(Find("ScrollRect"));
+
+    const Vec2 rest = Spot("Pitcher").pixel();
+    Drag("Pitcher", {400, 300});
+    EXPECT_THAT(Spot("Pitcher").pixel(), IsAt(rest));
+}
+
+TEST_F(Refill, ThePitcherKeepsOffTheTopButtonsAndFliesBackFromAMiss) {
+    Visit("MakeIce");
+    road.ChooseMold(1);
+    const Vec2 rest = Spot("Pitcher").pixel();
+    Down("Pitcher");
+    Move(0.5f, {100, 1390});
+    Wait(1);
+    EXPECT_NEAR(Find("TopLimitMove")->position().y, 3.7f, 0.01f);
+    Up();
+    Wait(0.6f);
+    EXPECT_THAT(Spot("Pitcher").pixel(), IsAt(rest));
+    EXPECT_EQ(Find<Image>("PitcherShadow")->color.a, 1);
+}
+
+TEST_F(Refill, ARefusedDragLeavesThePourAlone) {
+    Visit("MakeIce");
+    road.ChooseMold(1);
+    // While it snaps to the cell, and while the water rises.
+    for (int cell = 1; const float delay : {0.f, 1.f}) {
+        road.FillCell(cell);
+        Wait(delay);
+        const Vec2 grip = Spot("Pitcher").pixel();
+        Down(grip);
+        Move(0.05f, grip + Vec2{0, 150});
+        Up();
+        Until(
+            "the cell is full", [&] { return IsFilled(cell); }, 3);
+        ++cell;
+    }
+    road.FillCell(1);  // It is full, so the water goes to a neighbour.
+    Until(
+        "another cell is full", [&] { return IsFilled(3) || IsFilled(4); }, 3);
+}
+
+TEST_F(Refill, TimeStandsStillDuringTheQuestionAndRunsAgainHoweverItEnds) {
+    Visit("MakeIce");
+    road.ChooseMold(1);
+    road.FillCell(1);
+    Press("ButtonHome");
+    Wait(3);
+    EXPECT_FALSE(IsFilled(1));
+    Press("ButtonNo");
+    Wait(4);
+    EXPECT_TRUE(IsFilled(1));
+
+    Press("ButtonHome");
+    Wait(1);
+    Back();
+    Wait(2);
+    EXPECT_EQ(Time().scale, 1);
+}
+
+TEST_F(Refill, EveryFlavourHasItsFruitAndItsNumberOfStrokes) {
+    constexpr int kStrokes[] = {3 * 3, 2 * 3, 2 * 3, 5 * 2, 2 * 3, 5 * 2, 4 * 2, 2 * 3, 2 * 3, 2 * 3};
+    for (int flavor = 1; const int strokes : kStrokes) {
+        Visit("CutFruit", flavor);
+        EXPECT_EQ(road.CutFruit(), strokes) << "flavour " << flavor;
+        ++flavor;
+    }
+}
+
+TEST_F(Refill, AHalfStrokeCutsNothingAndOneDragCutsOnce) {
+    Visit("CutFruit");
+    Until("the knife is ready", [] { return Find<CuttingBoard>()->armed(); });
+    const Vec2 top = Spot("Knife").pixel();
+    Down(top);
+    Move(1, top - Vec2{0, 120});
+    EXPECT_FALSE(Find("Slice1"));
+    Move(1, top + Vec2{0, 300});
+    EXPECT_LE(Spot("Knife").pixel().y, top.y + 1);
+
+    Move(6, {top.x, 0});
+    EXPECT_TRUE(Find("Slice1"));
+    EXPECT_FALSE(Find("Slice2"));
+}
+
+TEST_F(Refill, EveryPieceFallsIntoTheJarAndTumblesThereWhileTheHandleTurns) {
+    Visit("MixSlush");
+    road.TipDish("FruitDish");
+    const Vec2 rest = Spot("IceDish").pixel();
+    Drag("IceDish", {400, 900});
+    EXPECT_THAT(Spot("IceDish").pixel(), IsAt(rest)) << "It must wait for the other dish";
+    road.TipDish("IceDish");
+    road.TurnHandle(0.3f);
+    ASSERT_EQ(PiecesInJar().size(), 16u);
+
+    const Ref<Object> piece = PiecesInJar().front();
+    const Vec2 before = piece->position();
+    road.TurnHandle(8);
+    EXPECT_GT(Distance(piece->position(), before), 0.1f);
+    const Rect glass{{-1.1f, -1.7f}, {1.1f, 1}};
+    for (const Ref<Object>& each : PiecesInJar()) EXPECT_TRUE(glass.Contains(each->position()));
+
+    const float level = Find("Inside/Slush")->size().y;
+    Down("Handle");
+    Wait(5);
+    EXPECT_EQ(Find("Inside/Slush")->size().y, level) << "A resting finger mixes nothing";
+    EXPECT_FALSE(Sounds(&SoundManager::Blender));
+}
+
+TEST_F(Refill, LeavingDuringAPourDoesNotLockTheDishesForGood) {
+    Visit("MixSlush");
+    road.TipDish("IceDish");
+    GoHome();
+    ASSERT_TRUE(DishScript::bAnimationActive());
+
+    Visit("MixSlush");
+    road.TipDish("IceDish");
+    Wait(4);
+    EXPECT_EQ(PiecesInJar().size(), 8u);
+}
+
+}  // namespace
+}  // namespace playhouse::slushy
