@@ -83,7 +83,7 @@ void RefillRoad::MixSlush() {
     Shot("mix_4_blending");
     TurnHandle(7);
     Shot("mix_5_done");
-    player.Until("the blender is left", [] { return Scenes().active() != "MixSlush"; });
+    player.Until("the slush is mixed", [] { return SlushyData().bFillFlavor; });
 }
 
 void RefillRoad::TipDish(const std::string& dish) {

@@ -11,7 +11,7 @@ struct RefillRoad {
     Playthrough& player;
     bool shots = false;
 
-    /// From the tap on the container until the curtain has closed on the blender.
+    /// From the tap on the container until the slush is mixed; "SelectFlavor" follows by itself.
     void Play(int mold = 1);
 
     // "MakeIce". Molds and cells count from 1.

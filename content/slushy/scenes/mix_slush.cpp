@@ -41,8 +41,13 @@ Clip Tipping(float side) {
 Ref<Collider> Piece(Node dish, int n) {
     const Node piece =
         dish.Picture(fmt::format("Piece{}", n + 1), {}).Size(84, 84).At(kHeap[n]).Turn(47.f * n);
-    piece.Solid(CircleShape{kPieceRadius}).Get<Collider>().bounce = 0.25f;
-    piece.Add<RigidBody>().kinematic = true;
+    // Light and slippery, so that a kick from the blades stirs the whole heap.
+    Collider& collider = piece.Add<Collider>(CircleShape{kPieceRadius});
+    collider.bounce = 0.3f;
+    collider.friction = 0.1f;
+    RigidBody& body = piece.Add<RigidBody>();
+    body.mass = 0.4f;
+    body.kinematic = true;
     return piece;
 }
 
@@ -66,9 +71,9 @@ void Dish(Node dishes, const DishLook& look, Node jar) {
     script.Shadow = shadow;
     script.BlenderParent = jar["ContentHolder"];
     script.SnapPosition = dishes.Group("SnapPosition").At(look.pouringPlace());
-    // So that anywhere over the jar's upper half is near enough.
-    script.TestPoint = dish.Group("TestPoint").At(0, 100);
-    script.testDistance = 1.8f;
+    // So that anywhere over the jar is near enough, even for a dish that lags behind a quick finger.
+    script.TestPoint = dish.Group("TestPoint").At(0, 180);
+    script.testDistance = 2.3f;
 }
 
 Clip Whirring() {
