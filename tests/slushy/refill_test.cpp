@@ -85,6 +85,25 @@ TEST_F(Refill, ThePitcherKeepsOffTheTopButtonsAndFliesBackFromAMiss) {
     EXPECT_EQ(Find<Image>("PitcherShadow")->color.a, 1);
 }
 
+TEST_F(Refill, ADishThatIsDroppedOrInterruptedGoesBackAndCanBeTakenAgain) {
+    Visit("MixSlush");
+    UntilTouchable("IceDish");
+    const Vec2 rest = Spot("IceDish").pixel();
+    for (const bool interrupted : {false, true}) {
+        Down("IceDish");
+        Move(0.5f, rest - Vec2{300, 0});
+        EXPECT_LT(Spot("IceDish").pixel().x, rest.x - 200);
+        if (interrupted) {
+            Focus(false);
+            Focus(true);
+        } else {
+            Up();
+        }
+        Wait(0.6f);
+        EXPECT_THAT(Spot("IceDish").pixel(), IsAt(rest));
+    }
+}
+
 TEST_F(Refill, ARefusedDragLeavesThePourAlone) {
     Visit("MakeIce");
     road.ChooseMold(1);

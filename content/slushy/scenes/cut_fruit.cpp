@@ -66,19 +66,32 @@ Clip Topple(Cut cut, int stroke) {
                   {kEnd, Vec2{1, 0.87f} * size, Ease::OutBack}});
 }
 
+/// Shows one cell of the fruit's sheet, with a shadow that reaches as far as the fruit does.
+Clip Remainder(Sprite picture, float rightEnd) {
+    constexpr float kLeftEnd = -170;
+    Clip remainder;
+    remainder.On("Body/Picture").Swap({{0, picture}});
+    remainder.On("Body/Shadow")
+        .Shift({{0, {(kLeftEnd + rightEnd) / 2, 0}}})
+        .Resize({{0, {rightEnd - kLeftEnd, 70}}});
+    return remainder;
+}
+
 Node Fruit(Node parent, int flavor) {
     const FruitLook& look = kFruits[flavor];
     const std::string sheet = fmt::format("slushy/fruit/{}", look.name);
     const Node fruit = parent.Group(std::string(look.name)).At(-700, kBoard.y).Hidden();
     const Node body = fruit.Group("Body");
-    const float girth = look.cuts.back().diameter;
-    body.Picture("Shadow", "slushy/shadow").At(-20, -girth / 2).Scale(1.1f, 1);
+    body.Picture("Shadow", "slushy/shadow").At(0, -look.cuts.back().diameter / 2);
     body.Picture("Picture", {sheet, 0});
 
-    Clip whole;
-    whole.On("Body/Picture").Swap({{0, {sheet, 0}}});
-    std::vector<Clip> cuts;
-    for (int stroke = 1; const Cut& cut : look.cuts) {
+    Clip whole = Remainder({sheet, 0}, look.cuts.front().x + 80);
+    for (std::size_t n = 1; n <= look.cuts.size(); ++n)
+        whole.On(fmt::format("Slice{}", n)).Show({{0, false}});
+    Animator& animator = fruit.Animate().State("Default", whole);
+
+    for (int stroke = 1; stroke <= std::ssize(look.cuts); ++stroke) {
+        const Cut cut = look.cuts[stroke - 1];
         const Vec2 place{cut.x, 0};
         const Node slice =
             fruit.Picture(fmt::format("Slice{}", stroke), {"slushy/fruit/slices", flavor}).Hidden();
@@ -86,14 +99,11 @@ Node Fruit(Node parent, int flavor) {
         const Node end = fruit.Group(fmt::format("KnifeEndPos{}", stroke)).At(place + kKnifeDown);
         const Node juice = end.Particles("Juice", Juice(look.juice)).At(-kKnifeDown);
 
-        whole.On(slice).Show({{0, false}});
-        Clip& falling = cuts.emplace_back().Call(0, Bursting(juice));
-        falling.On("Body/Picture").Swap({{0, {sheet, stroke}}}).With(Squash(0.3f));
-        falling.On(slice).With(Topple(cut, stroke++));
+        Clip falling = Remainder({sheet, stroke}, cut.x + 70);
+        falling.On("Body/Picture").With(Squash(0.3f)).Call(0, Bursting(juice));
+        falling.On(slice).With(Topple(cut, stroke));
+        animator.State(fmt::format("cut{}", stroke), falling);
     }
-
-    Animator& animator = fruit.Animate().State("Default", whole);
-    for (int stroke = 1; const Clip& cut : cuts) animator.State(fmt::format("cut{}", stroke++), cut);
     return fruit;
 }
 

@@ -116,7 +116,10 @@ Emitter Snowflakes() {
 constexpr Vec2 kDoorOpen{-0.45f, 1};
 
 Clip Freezing(Node freezer) {
-    constexpr float kShut = 0.3f, kFrozen = 3, kOpens = 5, kShiverSeconds = 0.3f;
+    constexpr float kShut = MakeIceScene::kDoorShutSeconds;
+    constexpr float kFrozen = kShut + MakeIceScene::kFreezingSeconds;
+    constexpr float kOpens = kFrozen + MakeIceScene::kFrozenSeconds;
+    constexpr float kShiverSeconds = 0.3f;
     Keys<float> shiver{{kShut, 0}};
     for (float time = kShut + kShiverSeconds / 2; time < kOpens - kShiverSeconds; time += kShiverSeconds) {
         shiver.insert(shiver.end(), {{time, 1.2f}, {time + kShiverSeconds / 2, -1.2f}});

@@ -40,9 +40,9 @@ Vec2 Draggable::WithinBounds(Vec2 place) const {
 void ReturningDraggable::Lift() {
     StartPosition = object().position();
     // An item that snapped somewhere may be taken again without having been back.
-    const Ref<Object> holder = Find("ActiveItemHolder");
-    if (object().parent() != holder) ParentOld = object().parent();
-    object().SetParent(*holder);
+    const Ref<Object> DragItemParent = Find("ActiveItemHolder");
+    if (object().parent() != DragItemParent) ParentOld = object().parent();
+    object().SetParent(*DragItemParent);
     Grab();
     StartRoutine(HideShadow());
 }

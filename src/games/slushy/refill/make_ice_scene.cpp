@@ -9,6 +9,9 @@ constexpr float inchToCm = 2.54f;
 /// Generous, so that a wobbly tap on a mold is not taken for a swipe.
 constexpr float dragThresholdCM = 0.9f;
 constexpr float kArrowSpeed = 0.5f;
+/// The pause between one event and the next, in seconds.
+constexpr float kBeat = 1;
+constexpr float kParadeDelay = 0.7f;
 constexpr float kParadeSeconds = 2;
 constexpr std::size_t kHolderPrefixLength = 4;
 constexpr float kFreezerReach = 1.9f;
@@ -39,9 +42,8 @@ void MakeIceScene::OnStart() {
 
 Routine MakeIceScene::Begin() {
     Curtain().ShowScene();
-    co_await Seconds(0.2f);
     StartRoutine(NextPhase(kChoosing));
-    co_await Seconds(0.8f);
+    co_await Seconds(kBeat);
     ShowSlushyHint(kChooseHint);
 }
 
@@ -55,7 +57,7 @@ Routine MakeIceScene::NextPhase(int next) {
 }
 
 Routine MakeIceScene::ShowMolds() {
-    co_await Seconds(0.5f);
+    co_await Seconds(kParadeDelay);
     co_await Over(kParadeSeconds, [this](float t) { scrollRect->SetHorizontalPosition(1 - t); });
     phase = kChoosing;
     ShowArrows(true);
@@ -94,7 +96,7 @@ Routine MakeIceScene::BringFreezer() {
     PitcherDragItem->SetEnabled(false);
     co_await ArcMove(PitcherDragItem->object(), PitcherEndPosition->position());
     PitcherDragItem->object().Destroy();
-    co_await Seconds(1);
+    co_await Seconds(kBeat);
 
     DragItem::OneItemEnabledNo() = DragItem::kMold;
     PlaySound(&SoundManager::ShowFreezer);
@@ -117,20 +119,20 @@ Routine MakeIceScene::Freeze() {
     SelectedMold->Get<DragItem>()->Remove();
     Freezer->Child(0).Get<Animator>()->SetEnabled(true);
     PlaySound(&SoundManager::FreezerDoorClose);
-    co_await Seconds(0.3f);
+    co_await Seconds(kDoorShutSeconds);
     PlaySound(&SoundManager::FreezerOnSound);
-    co_await Seconds(2.7f);
+    co_await Seconds(kFreezingSeconds);
 
     for (const Ref<Object>& cell : SelectedMold->children()) {
         cell->Child(kIce).SetActive(true);
         cell->Child(kWater).SetActive(false);
     }
-    co_await Seconds(2);
+    co_await Seconds(kFrozenSeconds);
     PlaySound(&SoundManager::FreezerDoorOpen);
-    co_await Seconds(1);
+    co_await Seconds(kBeat);
 
     SelectedMold->SetParent(*MoldEndPosition3);  // Out in front of the door.
-    co_await GlideAndScale(SelectedMold, MoldEndPosition3->position(), kShownOffScale, 1);
+    co_await GlideAndScale(SelectedMold, MoldEndPosition3->position(), kShownOffScale, kBeat);
     co_await LevelCompleted();
 }
 

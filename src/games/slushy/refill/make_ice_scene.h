@@ -17,6 +17,11 @@ public:
     /// The children of a cell, both hidden at first.
     enum CellChild { kWater = 0, kIce = 1 };
 
+    // The freezer's run, which its animation keeps time with.
+    static constexpr float kDoorShutSeconds = 0.3f;
+    static constexpr float kFreezingSeconds = 2.7f;
+    static constexpr float kFrozenSeconds = 2;
+
     MakeIceScene();
 
     Ref<ScrollView> scrollRect;
