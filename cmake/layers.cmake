@@ -1,7 +1,7 @@
 # One library for each layer, game and content area, from the bottom up, and the two programs.
 
 playhouse_library(platform src/platform HIDES backends)
-playhouse_library(shell src/shell USES platform)
+playhouse_library(shell src/shell USES platform pugixml::pugixml)
 playhouse_library(framework src/framework USES shell pugixml::pugixml)
 playhouse_library(games_common src/games/common USES framework)
 playhouse_library(content_common content/common USES games_common)

@@ -2,8 +2,8 @@
 #include "content/common/effects.h"
 #include "content/common/motions.h"
 #include "content/hub/parts/parts.h"
+#include "content/hub/parts/showmanship.h"
 #include "shell/bridge/service.h"
-#include "shell/hub/hub_audio.h"
 
 namespace playhouse::hub {
 namespace {
@@ -36,6 +36,26 @@ void Offers(const Hub& hub) {
     hub.offers.commentIcon = rating;
 }
 
+/// Now and then, to catch the eye.
+Clip Wiggle() {
+    return Clip(5).Loop().Turn({{2, 0}, {2.15f, 14}, {2.35f, -12}, {2.55f, 8}, {2.8f, 0}});
+}
+
+void Wallet(const Hub& hub) {
+    const Node counter = GemCounter(hub.canvas);
+    counter.Animate().State("Rest").State("Cheer", Squash());
+    counter.Add<GemCheer>().stars = counter.Particles("Stars", StarBurst()).At(-90, 0);
+}
+
+void Settings(const Hub& hub, Node gear) {
+    const Node panel = SettingsPanel(hub);
+    gear.OnClick(hub.buttons, &AnimationManager::ShowSettings, Ref<Object>(panel.object()));
+
+    // `Quit` finds the dialog in "menu" only.
+    const Ref<Object> dialog = QuitDialog(hub);
+    ContentOf(panel)["ButtonQuit"].OnClick(hub.buttons, &AnimationManager::ShowMenu, dialog);
+}
+
 }  // namespace
 
 Hub OpenHub(Node scene, Sprite background) {
@@ -55,7 +75,14 @@ void Furnish(const Hub& hub) {
     const Node title = hub.canvas.Picture("Title", "hub/title").At(0, 454).Plays(Bob(6, 3.6f));
     title.Particles("Twinkles", Twinkles({680, 220}, 4));
     Offers(hub);
-    GemCounter(hub.canvas);
+    const Node wheel = CornerButton(hub, "ButtonLottery", Corner::Wheel).At(kTopLeft).Plays(Wiggle());
+    wheel.OnClick(hub.buttons, &AnimationManager::OpenChoujiang);
+    const Node gear = RoundButton(hub.canvas, "ButtonSettings", Icon::Settings).At(kTopRight);
+
+    hub.menus.MenuChoujiang = Lottery(hub);
+    hub.menus.RewardPopup = PrizePopUp(hub);
+    Wallet(hub);  // Over the lottery, where gems are paid and won.
+    Settings(hub, gear);
 }
 
 }  // namespace playhouse::hub

@@ -1,7 +1,6 @@
 #include "content/common/motions.h"
 #include "content/hub/parts/parts.h"
 #include "framework/game/intro_loading.h"
-#include "shell/hub/hub_audio.h"
 
 namespace playhouse::hub {
 namespace {

@@ -1,6 +1,7 @@
 #include "shell/bridge/init_script.h"
 
 #include "shell/bridge/hub_return.h"
+#include "shell/level_game/level_flow.h"
 #include "shell/state/wallet.h"
 
 namespace playhouse {
@@ -45,7 +46,8 @@ void InitScript::OnCreate() {
     Instance() = this;
     GlobalValueTWO::ReadLastChoujiangTime();
     GlobalValueTWO::ReadLastAutoOpenChoujiangTime();
-    if (InHub() || scene == "map" || scene == "game") LoadLives();
+    if (scene == "map" && Canvas && CanvasMenu) CanvasMenu->Child("MenuPlay").SetActive(false);
+    if (InHub() || InLevelGame()) LoadLives();
     CallVideoAppeared();
     CallCommentAppeared();
     if (std::ranges::count(kSlushyPlayScenes, scene) > 0 && Random().Int(0, 99) <= 49) CallShowAds();
@@ -69,6 +71,8 @@ void InitScript::OnFrame() {
 void InitScript::GameExit() {
     if (InHub()) Host().Call("gameExit");
     if (Scenes().active() == "HomeScene") HubReturn(Game::Slushy);
+    if (Scenes().active() == "game") level_game::BackInGame();
+    if (Scenes().active() == "map") level_game::BackOnMap();
 }
 
 void InitScript::OnFocus(bool) {
@@ -87,17 +91,18 @@ void InitScript::AddGems(int count) {
     Gems.Add(count);
 }
 
-void InitScript::SpendLife(int count) {
-    Lives& lives = Shared<Lives>();
-    if (lives.Lifes >= 1) Prefs().SetInt("Lifes", lives.Lifes -= count);
-}
-
 void InitScript::OpenInfo() {
     if (info) info->SetActive(true);
 }
 
 bool InitScript::ApplyVideo(VideoOrder order) {
     if (order == VideoOrder::TenGems) AddGems(10);
+    if (order == VideoOrder::ExtraMoves) {
+        const Ref<Object> menus = Find("CanvasMenu");
+        const Ref<Object> banner = menus ? menus->FindChild("PreFailedBanner") : nullptr;
+        if (!banner) return false;
+        level_game::GrantExtraMoves(*banner);
+    }
     return order > VideoOrder::Flavor || ApplyGameEffect(order);
 }
 

@@ -11,6 +11,7 @@ struct Lives {
     int Lifes = 0;
     float RestLifeTimer = 0;  ///< Seconds until the next life.
     std::string DateOfExit;
+    std::string timeForReps;  ///< The wait for the next life, as last shown.
     bool FirstTime = false;
 };
 
@@ -29,10 +30,30 @@ public:
     Ref<Object> soundOff;
 
     void AddGems(int count);
-    void SpendLife(int count);
     void OpenInfo();
     /// What the back key does in the active scene.
     void GameExit();
+
+    // For the level game.
+    Ref<Object> CanvasMenu;
+    float TotalTimeForRestLifeHours = 0;
+    float TotalTimeForRestLifeMin = 5;
+    float TotalTimeForRestLifeSec = 0;
+
+    float SecondsPerLife() const;
+    void AddLife(int count);
+    int GetLife();
+    void RestoreLifes();
+    void SpendLife(int count);
+    void SetGems(int count);
+    void SpendGems(int count);
+    static int GetLatestReachedLevel();
+    // No progress is kept: the stars follow from the level's number.
+    static int LoadLevelStarsCount(int level);
+    static void SaveLevelStarsCount(int level, int stars);
+    static void ClearLevelProgress(int /*level*/) {}
+    /// The property "GM" of a level's file, or 0.
+    static int GetTargetFromFile(int n);
 
 protected:
     void OnCreate() override;

@@ -1,0 +1,37 @@
+#include "content/hub/parts/showmanship.h"
+
+#include "shell/hub/hub_audio.h"
+#include "shell/state/wallet.h"
+
+namespace playhouse::hub {
+
+void WheelShow::OnLateFrame() {
+    const bool turning = wheel_->isRotate;
+    if (turning && !turning_) HubSounds().PlaySound("hub/wheel_spin");
+    turning_ = turning;
+
+    const int sector = std::lround(wheel_->m_turntable->object().rotation * sectors_ / 360) % sectors_;
+    if (sector != std::exchange(sector_, sector)) {
+        HubSounds().PlaySound("hub/wheel_tick");
+        clapper->Play("Flick", 0);
+    }
+
+    const Jqueryrotate::Price price = Jqueryrotate::PriceOfNextDraw();
+    priceIcon->sprite = pricePictures.at(static_cast<int>(price));
+    invitation->speed = turning || price == Jqueryrotate::Price::Tomorrow ? 0 : 1;
+    lights->speed = turning ? 2.5f : 1;
+}
+
+void GemCheer::OnStart() {
+    known_ = Gems.Get();
+}
+
+void GemCheer::OnFrame() {
+    const int before = std::exchange(known_, Gems.Get());
+    if (known_ <= before) return;
+    HubSounds().PlaySound(HubSounds().coins);
+    stars->Play();
+    object().Get<Animator>()->Play("Cheer", 0);
+}
+
+}  // namespace playhouse::hub

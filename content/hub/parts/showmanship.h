@@ -1,0 +1,43 @@
+#pragma once
+
+#include "shell/lottery/jqueryrotate.h"
+
+// Components that only add sound and movement to what the hub's rules do.
+namespace playhouse::hub {
+
+/// A tick and a flick of the clapper for each sector that passes, lights that race while the wheel turns, and
+/// a picture of what the next draw costs.
+class WheelShow : public Component {
+public:
+    WheelShow(Jqueryrotate& wheel, int sectors) : wheel_(wheel), sectors_(sectors) {}
+
+    Ref<Animator> clapper;  ///< With the state "Flick".
+    Ref<Animator> lights;
+    Ref<Animator> invitation;  ///< Runs while a draw can be made.
+    Ref<Image> priceIcon;
+    std::vector<Sprite> pricePictures;  ///< By `Jqueryrotate::Price`.
+
+protected:
+    void OnLateFrame() override;
+
+private:
+    Ref<Jqueryrotate> wheel_;
+    int sectors_;
+    int sector_ = 0;
+    bool turning_ = false;
+};
+
+/// On the gem counter: when the wallet grows, coins ring, stars fly and the counter plays "Cheer".
+class GemCheer : public Component {
+public:
+    Ref<ParticleSystem> stars;
+
+protected:
+    void OnStart() override;
+    void OnFrame() override;
+
+private:
+    int known_ = 0;
+};
+
+}  // namespace playhouse::hub
