@@ -37,4 +37,7 @@ foreach(label IN LISTS labels)
     endif()
 endforeach()
 
+# These run the programs themselves.
+add_dependencies(app_tests playhouse playhouse-drive)
+
 playhouse_program(playhouse-bench SOURCES bench/*.cpp USES drive benchmark::benchmark_main)

@@ -6,6 +6,8 @@
 namespace playhouse {
 namespace {
 
+constexpr float kLongestSeconds = 24 * 60 * 60;
+
 /// The rest of a command's line, taken from the left.
 class Words {
 public:
@@ -17,11 +19,19 @@ public:
         return std::string(word);
     }
     std::string Rest() { return std::string(std::exchange(rest_, {})); }
+    /// The rest, where there must be some.
+    std::string Name() {
+        if (rest_.empty()) throw std::invalid_argument("Expected a name");
+        return Rest();
+    }
+    void End() const {
+        if (!rest_.empty()) throw std::invalid_argument("Too many words");
+    }
 
     float Duration() {
         const std::optional<float> seconds = ParseFloat(Next());
-        if (!seconds || !std::isfinite(*seconds) || *seconds < 0)
-            throw std::invalid_argument("Expected seconds");
+        if (!seconds || !(*seconds >= 0 && *seconds <= kLongestSeconds))
+            throw std::invalid_argument("Expected seconds, up to a day's");
         return *seconds;
     }
     bool Switch() {
@@ -30,7 +40,7 @@ public:
         return word == "1";
     }
     Spot Target() {
-        const std::string text = Rest();
+        const std::string text = Name();
         const std::vector<std::string> halves = Split(text, ',');
         const auto x = ParseFloat(halves.front()), y = ParseFloat(halves.back());
         return halves.size() == 2 && x && y && std::isfinite(*x + *y) ? Spot(*x, *y) : Spot(text);
@@ -56,8 +66,8 @@ Commands CommandsOf(Player& player, std::ostream& out) {
     return {
         {"wait", [&](Words& words) { player.Wait(words.Duration()); }},
         {"draw", [&](Words& words) { player.Draw(words.Duration()); }},
-        {"until", [&](Words& words) { player.Until(words.Rest()); }},
-        {"load", [&](Words& words) { player.Load(words.Rest()); }},
+        {"until", [&](Words& words) { player.Until(words.Name()); }},
+        {"load", [&](Words& words) { player.Load(words.Name()); }},
         {"tap", [&](Words& words) { player.Tap(words.Target()); }},
         {"down", [&](Words& words) { player.Down(words.Target()); }},
         {"move",
@@ -76,13 +86,13 @@ Commands CommandsOf(Player& player, std::ostream& out) {
          }},
         {"monkey", [&](Words& words) { player.Monkey(words.Duration()); }},
         {"scene", [&](Words&) { out << Scenes().active() << '\n'; }},
-        {"pref", [&](Words& words) { out << Prefs().Describe(words.Rest()).value_or("(absent)") << '\n'; }},
+        {"pref", [&](Words& words) { out << Prefs().Describe(words.Name()).value_or("(absent)") << '\n'; }},
         {"host",
          [&](Words&) {
              for (const std::string& request : player.TakeRequests()) out << request << '\n';
          }},
         {"tree", [&](Words&) { PrintTree(out); }},
-        {"shot", [&](Words& words) { player.SaveScreenshot(words.Rest()); }},
+        {"shot", [&](Words& words) { player.SaveScreenshot(words.Name()); }},
     };
 }
 
@@ -98,6 +108,7 @@ bool RunCommands(Player& player, std::istream& commands, std::ostream& out, std:
         try {
             if (!known.contains(name)) throw std::invalid_argument("No such command");
             known.at(name)(words);
+            words.End();
         } catch (const std::exception& error) {
             errors << "Failed: " << line << ": " << error.what() << '\n';
             allSucceeded = false;
