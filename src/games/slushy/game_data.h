@@ -60,6 +60,8 @@ struct GameData {
     void GetCupPatternList() { unlockedPatterns.Read(); }
     void GetAllData();
 
+    bool bringsRefill() const { return bFillFlavor && selectedFlavor > 0; }
+
     /// Stores the lists on the first run, then reads them.
     void Inits();
     /// Forgets the cup in progress, but for its straw.
