@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/slushy/stored_list.h"
+#include "games/slushy/unlock_list.h"
 #include "platform/platform.h"
 
 namespace playhouse {
@@ -18,8 +18,6 @@ struct GameData {
 
     /// The levels of a flavour container. Anything from 1 to 100 is slush.
     enum Level { kLockedLevel = -1, kEmptyLevel = 0, kRefilledLevel = 99, kFullLevel = 100 };
-    /// The elements of the other lists.
-    enum Lock { kLocked = 0, kUnlocked = 1 };
 
     // Captured when their decorating is done.
     Sprite FinishedCupSprite;
@@ -42,10 +40,10 @@ struct GameData {
     Vec2 strawImgPos{0};
 
     StoredList FlavorsContainersList{"Data2", ';', kFlavorCount, {kEmptyLevel, kEmptyLevel}, kLockedLevel};
-    StoredList unlockedSlushDecorationsFruits{"Data3", ',', kToppingCount, {kUnlocked, kUnlocked}, kLocked};
-    StoredList unlockedSlushDecorationsCandies{"Data4", ',', kToppingCount, {kUnlocked, kUnlocked}, kLocked};
-    StoredList unlockedStickers{"Data5", ',', kStickerCount, {kUnlocked, kUnlocked}, kLocked};
-    StoredList unlockedPatterns{"Data6", ',', kPatternCount, {kUnlocked, kUnlocked}, kLocked};
+    UnlockList unlockedSlushDecorationsFruits{"Data3", kToppingCount};
+    UnlockList unlockedSlushDecorationsCandies{"Data4", kToppingCount};
+    UnlockList unlockedStickers{"Data5", kStickerCount};
+    UnlockList unlockedPatterns{"Data6", kPatternCount};
 
     void SetFlavorsContainersList() const { FlavorsContainersList.Write(); }
     void SetSlushDecorationsFruitsList() const { unlockedSlushDecorationsFruits.Write(); }

@@ -95,7 +95,7 @@ void SlushyFlavorsSlider::ButonWatchVideoClicked() {
     PlaySound(&SoundManager::UnlockFlavor);
     Container(selectedFlavor).Get<Animator>()->CrossFade("EmptyContainerClicked", kCrossFadeSeconds);
     waitingForUnlock_ = selectedFlavor;
-    UnlockByVideoOrGems(VideoOrder::Flavor, [this] { UnlockFlavor(); });
+    if (UnlockByVideoOrGems(VideoOrder::Flavor) == Payment::Paid) UnlockFlavor();
 }
 
 void SlushyFlavorsSlider::UnlockFlavor() {
@@ -104,6 +104,7 @@ void SlushyFlavorsSlider::UnlockFlavor() {
     LevelOf(*number) = GameData::kEmptyLevel;
     SlushyData().SetFlavorsContainersList();
     ShowLevel(*number);
+    PlayEffect("common/unlock");
     StartRoutine(ContainerPulse(Container(*number)));
 }
 
