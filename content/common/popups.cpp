@@ -1,6 +1,5 @@
 #include "content/common/popups.h"
 
-#include "content/common/buttons.h"
 #include "content/common/motions.h"
 #include "content/common/palette.h"
 #include "framework/menu/game_menu_manager.h"
@@ -11,11 +10,14 @@ namespace {
 constexpr float kButtonRow = -180;
 constexpr float kButtonScale = 1.2f;
 
-Node Illustrated(Node popUps, std::string name, std::string_view picture) {
-    const Node popup = PopUp(popUps, std::move(name), {640, 680});
-    ContentOf(popup).Picture("Crest", "common/popup/crest").At(0, 335);
-    const Node art = ContentOf(popup).Picture("Picture", fmt::format("common/popup/{}", picture)).At(0, 85);
-    art.Plays(Bob(7)).Animate().realTime = true;
+Node AsMenu(Node popup, Clip opening, Clip closing) {
+    popup.With<Menu>()
+        .Hidden()
+        .Animate()
+        .State("Open", opening.Event(opening.length(), "MenuOpened"))
+        .State("Close", closing.Event(closing.length(), "MenuClosed"))
+        .When(Triggered("tOpen"), "Open")
+        .When(Triggered("tClose"), "Close");
     return popup;
 }
 
@@ -45,13 +47,24 @@ Node ContentOf(Node popup) {
 }
 
 Node PopUp(Node popUps, std::string name, Vec2 size) {
-    const Node popup = PopUpFrame(popUps, std::move(name), size).With<Menu>().Hidden();
-    popup.Animate()
-        .State("Open", PopUpOpening().Event(kPopInSeconds, "MenuOpened"))
-        .State("Close", PopUpClosing().Event(kPopOutSeconds, "MenuClosed"))
-        .When(Triggered("tOpen"), "Open")
-        .When(Triggered("tClose"), "Close");
-    return popup;
+    return AsMenu(PopUpFrame(popUps, std::move(name), size), PopUpOpening(), PopUpClosing());
+}
+
+Node Drawer(Node popUps, std::string name, float height) {
+    // The panel runs on below the screen, which hides its lower corners as it bounces.
+    constexpr float kHidden = 100;
+    const Node popup = popUps.Layer(std::move(name));
+    popup.TouchArea("Cover", kScreenSize);
+    popup.Group("AnimationHolder")
+        .At(0, (height - kScreenSize.y) / 2)
+        .Panel("Body", "common/shelf_panel", {kScreenSize.x + 16, height + kHidden}, {64, 64})
+        .At(0, -kHidden / 2)
+        .Group("ContentHolder")
+        .At(0, kHidden / 2);
+    popup.Animate().realTime = true;
+    const Vec2 shut{0, -height};
+    return AsMenu(popup, Clip().On("AnimationHolder").With(SlideIn(shut, kPopInSeconds)),
+                  Clip().On("AnimationHolder").With(SlideOut(shut, kPopOutSeconds)));
 }
 
 Node CloseButton(Node popup) {
@@ -59,16 +72,30 @@ Node CloseButton(Node popup) {
     return RoundButton(ContentOf(popup), "ButtonClose", Icon::Close).At(corner - Vec2{48, 36});
 }
 
+Node Illustrated(Node popUps, std::string name, std::string_view picture) {
+    const Node popup = PopUp(popUps, std::move(name), {640, 680});
+    ContentOf(popup).Picture("Crest", "common/popup/crest").At(0, 335);
+    const Node art = ContentOf(popup).Picture("Picture", fmt::format("common/popup/{}", picture)).At(0, 85);
+    art.Plays(Bob(7)).Animate().realTime = true;
+    return popup;
+}
+
+Node AnswerButton(Node popup, std::string name, Icon icon, int side) {
+    return RoundButton(ContentOf(popup), std::move(name), icon)
+        .At(120 * side, kButtonRow)
+        .Scale(kButtonScale);
+}
+
 Node Question(Node popUps, std::string name, std::string_view picture) {
     const Node popup = Illustrated(popUps, std::move(name), picture);
-    RoundButton(ContentOf(popup), "ButtonNo", Icon::No).At(-120, kButtonRow).Scale(kButtonScale);
-    RoundButton(ContentOf(popup), "ButtonYes", Icon::Yes).At(120, kButtonRow).Scale(kButtonScale);
+    AnswerButton(popup, "ButtonNo", Icon::No, -1);
+    AnswerButton(popup, "ButtonYes", Icon::Yes, 1);
     return popup;
 }
 
 Node Notice(Node popUps, std::string name, std::string_view picture) {
     const Node popup = Illustrated(popUps, std::move(name), picture);
-    RoundButton(ContentOf(popup), "ButtonYes", Icon::Yes).At(0, kButtonRow).Scale(kButtonScale);
+    AnswerButton(popup, "ButtonYes", Icon::Yes, 0);
     return popup;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/platform.h"
+#include "content/common/buttons.h"
 
 namespace playhouse {
 
@@ -21,7 +21,14 @@ Node PopUp(Node popUps, std::string name, Vec2 size);
 /// "ButtonClose", on the panel's top right corner.
 Node CloseButton(Node popup);
 
-/// A picture from common/popup/ with "ButtonNo" and "ButtonYes" under it, for the caller to bind.
+/// One that slides up from the bottom, and dims nothing, though it too takes all taps.
+Node Drawer(Node popUps, std::string name, float height);
+
+/// A popup with a picture from common/popup/, and room under it for answers.
+Node Illustrated(Node popUps, std::string name, std::string_view picture);
+/// On the left (-1), in the middle (0) or on the right (1).
+Node AnswerButton(Node popup, std::string name, Icon icon, int side);
+/// One with "ButtonNo" and "ButtonYes" under it, for the caller to bind.
 Node Question(Node popUps, std::string name, std::string_view picture);
 /// The same with "ButtonYes" alone.
 Node Notice(Node popUps, std::string name, std::string_view picture);

@@ -3,6 +3,7 @@
 #include "content/common/titles.h"
 #include "content/slushy/scenes/scenes.h"
 #include "framework/framework.h"
+#include "games/slushy/slushy_hooks.h"
 
 namespace playhouse {
 
@@ -13,6 +14,12 @@ void AddSlushyScenes() {
     AddStage("MakeIce", Game::Slushy, "slushy/backgrounds/ice_kitchen", slushy::MakeIce);
     AddStage("CutFruit", Game::Slushy, "slushy/backgrounds/fruit_kitchen", slushy::CutFruit);
     AddStage("MixSlush", Game::Slushy, "slushy/backgrounds/mixing_kitchen", slushy::MixSlush);
+
+    AddStage("CupDecoration", Game::Slushy, "slushy/backgrounds/craft_corner", slushy::CupDecoration);
+    AddStage("SelectFlavor", Game::Slushy, "slushy/backgrounds/flavor_bar", slushy::SelectFlavor);
+    AddStage("SlushDecoration", Game::Slushy, "slushy/backgrounds/shop", slushy::SlushDecoration);
+    AddStage("DrinkSlush", Game::Slushy, "slushy/backgrounds/beach", slushy::DrinkSlush);
+    AddSlushyHooks();
 }
 
 }  // namespace playhouse

@@ -55,8 +55,17 @@ Clip CupArriving() {
 
 Clip CupHopping() {
     return Clip(0.9f)
-        .Shift({{0, {0, 0}}, {0.12f, {0, -16}}, {0.38f, {0, 60}, Ease::Out}, {0.62f, {0, -14}, Ease::In}, {0.9f, {0, 0}}})
-        .Stretch({{0, {1, 1}}, {0.12f, {1.06f, 0.93f}}, {0.3f, {0.96f, 1.05f}}, {0.55f, {1, 1}}, {0.64f, {1.06f, 0.94f}}, {0.9f, {1, 1}}});
+        .Shift({{0, {0, 0}},
+                {0.12f, {0, -16}},
+                {0.38f, {0, 60}, Ease::Out},
+                {0.62f, {0, -14}, Ease::In},
+                {0.9f, {0, 0}}})
+        .Stretch({{0, {1, 1}},
+                  {0.12f, {1.06f, 0.93f}},
+                  {0.3f, {0.96f, 1.05f}},
+                  {0.55f, {1, 1}},
+                  {0.64f, {1.06f, 0.94f}},
+                  {0.9f, {1, 1}}});
 }
 
 CaptureImage& PhotoStudio(const Stage& stage, Vec2 pictureSize) {

@@ -19,7 +19,8 @@ constexpr std::array kPaints{Rgb(0xFF4560), Rgb(0xFF9838), Rgb(0xFFD445), Rgb(0x
 
 Scene::Print PrintedFront(Node cup) {
     const Node mask = cup.Picture("CupMask", kPrintMask).Masks();
-    const Node pattern = mask.Picture("Pattern", Sprite("slushy/cup/patterns", 0)).At(0, -24).Tint(kClearWhite);
+    const Node pattern =
+        mask.Picture("Pattern", Sprite("slushy/cup/patterns", 0)).At(0, -24).Tint(kClearWhite);
     const Node painting = mask.RawPicture("Painting", kCupSize);
     const Node stickerMask = cup.Picture("CupMask2", kPrintMask).Masks();
     CupFront(cup);
@@ -50,8 +51,8 @@ Node Cups(const Stage& stage, Scene& scene) {
 }
 
 /// A popup that is a page of tiles, "Tiles/Button1" onwards.
-Node Catalogue(const Stage& stage, Scene& scene, std::string name, const std::vector<Sprite>& pictures, int columns,
-               void (Scene::*select)(int), void (Scene::*close)()) {
+Node Catalogue(const Stage& stage, Scene& scene, std::string name, const std::vector<Sprite>& pictures,
+               int columns, void (Scene::*select)(int), void (Scene::*close)()) {
     const Grid grid{.columns = columns, .rows = 4, .pitch = {140, 160}};
     const Node popup = PopUp(stage.popUps, std::move(name), {columns * grid.pitch.x + 90, 850});
     const Node tiles = ContentOf(popup).Group("Tiles").At(0, -6);
@@ -66,8 +67,9 @@ Node Catalogue(const Stage& stage, Scene& scene, std::string name, const std::ve
 }
 
 void PatternPopUp(const Stage& stage, Scene& scene, Node cup) {
-    const Node popup = Catalogue(stage, scene, "PopUpPatterns", Sheet("slushy/cup/pattern_icons", GameData::kPatternCount), 5,
-                                 &Scene::ButtonSelectPatternClicked, &Scene::ButtonClosePopUpPatternClicked);
+    const Node popup =
+        Catalogue(stage, scene, "PopUpPatterns", Sheet("slushy/cup/pattern_icons", GameData::kPatternCount),
+                  5, &Scene::ButtonSelectPatternClicked, &Scene::ButtonClosePopUpPatternClicked);
     scene.PopUpPatterns = popup;
     scene.PatternButtonsHolder = ContentOf(popup)["Tiles"];
     scene.PatternSprites = Sheet("slushy/cup/patterns", GameData::kPatternCount);
@@ -80,8 +82,8 @@ void PatternPopUp(const Stage& stage, Scene& scene, Node cup) {
 
 void StickerPopUp(const Stage& stage, Scene& scene, Node cup) {
     const std::vector<Sprite> pictures = Sheet("slushy/cup/stickers", GameData::kStickerCount);
-    const Node popup = Catalogue(stage, scene, "PopUpStickers", pictures, 4, &Scene::ButtonSelectStickerClicked,
-                                 &Scene::ButtonClosePopUpStickerClicked);
+    const Node popup = Catalogue(stage, scene, "PopUpStickers", pictures, 4,
+                                 &Scene::ButtonSelectStickerClicked, &Scene::ButtonClosePopUpStickerClicked);
     scene.PopUpStickers = popup;
     scene.StickerButtonsHolder = ContentOf(popup)["Tiles"];
 
@@ -89,7 +91,8 @@ void StickerPopUp(const Stage& stage, Scene& scene, Node cup) {
     stickers.StickersHolder = cup["CupMask2/StickersHolder"];
     stickers.decorationTransform = SlushyGizmo(stage.canvas);
     for (const Sprite& picture : pictures) {
-        stickers.StickerPrefabs.push_back([picture](Object& holder) -> Object& { return Draggable(holder, "Sticker", picture); });
+        stickers.StickerPrefabs.push_back(
+            [picture](Object& holder) -> Object& { return Draggable(holder, "Sticker", picture); });
     }
     scene.stickers = stickers;
 }
@@ -109,7 +112,9 @@ void PaintingPopUp(const Stage& stage, Scene& scene, Node cup) {
         .At(296, 58)
         .OnClick(scene, &Scene::ButtonAcceptFingerPaintingClicked)
         .OnClick([cup] { cup.Animate().Play("Pleased"); });
-    RoundButton(shelf, "ButtonClose", Icon::Close).At(296, -76).OnClick(scene, &Scene::ButtonClosePopUpFingerPaintingClicked);
+    RoundButton(shelf, "ButtonClose", Icon::Close)
+        .At(296, -76)
+        .OnClick(scene, &Scene::ButtonClosePopUpFingerPaintingClicked);
 
     scene.PopUpFingerPainting = popup;
     scene.paintEngine = cup["CupMask/Painting"].With<Pendravel>();
@@ -144,7 +149,9 @@ void CupDecoration(const Stage& stage) {
 
     scene.PopupAreYouSure = HomePrompt(stage, scene);
     GemCounter(stage.top);
-    NextButton(stage.top).OnClick(scene, &Scene::ButtonNextClicked).OnClick([cup] { cup.Animate().Play("Proud"); });
+    NextButton(stage.top).OnClick(scene, &Scene::ButtonNextClicked).OnClick([cup] {
+        cup.Animate().Play("Proud");
+    });
     Hints<Tutorial1>(stage.canvas, {{.from = kTrayPlace + GridCell(0, kToolGrid), .scale = {1, -1}}});
 }
 

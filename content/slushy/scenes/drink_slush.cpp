@@ -26,7 +26,8 @@ Emitter Delight() {
 }
 
 void Drink(const Stage& stage, Scene& scene) {
-    const Node cup = CupOnCoaster(stage.canvas, kCupPlace).Trigger(BoxShape{.size = {400, 860}, .centre = {0, 190}});
+    const Node cup =
+        CupOnCoaster(stage.canvas, kCupPlace).Trigger(BoxShape{.size = {400, 860}, .centre = {0, 190}});
     scene.StrawCup = StrawInCup(cup);
     scene.strawSprites = Sheet("slushy/cup/straws");
     scene.SlushImage = SlushWindow(cup).RawPicture("Slush", kSlushWindowSize);
@@ -55,7 +56,8 @@ Node ReplyPopUp(const Stage& stage, Scene& scene) {
     AnswerButton(popup, "ButtonNext", Icon::Next, 1).OnClick(scene, &Scene::ButtonNextClicked);
 
     const Node confetti = Celebration(popup);
-    popup.Group("Cheer").Plays(Clip(0.1f).Call(0, Bursting(confetti)).Call(0, Sounding("common/celebration")));
+    popup.Group("Cheer").Plays(
+        Clip(0.1f).Call(0, Bursting(confetti)).Call(0, Sounding("common/celebration")));
     return popup;
 }
 
@@ -69,7 +71,8 @@ void DrinkSlush(const Stage& stage) {
     scene.PopupAreYouSure = HomePrompt(stage, scene);
     GemCounter(stage.top);
     scene.ButtonVideo = RoundButton(stage.top, "ButtonVideo", Icon::Video).At(kTopRight).OnClick(PlayClick);
-    scene.ButtonComment = RoundButton(stage.top, "ButtonComment", Icon::Rate).At(kTopRight - Vec2{0, 140}).OnClick(PlayClick);
+    scene.ButtonComment =
+        RoundButton(stage.top, "ButtonComment", Icon::Rate).At(kTopRight - Vec2{0, 140}).OnClick(PlayClick);
     Hints<Tutorial1>(stage.canvas, {{.from = kCupPlace}});
 }
 

@@ -80,7 +80,8 @@ Slider& FlavorStrip(Node parent, const Clip& pouring) {
     slider.scrollRect = window;
 
     const Clip refilling = Refilling(pouring);
-    for (int flavor = 0; flavor < kStrip.columns; ++flavor) Container(window["Content"], flavor, slider, refilling);
+    for (int flavor = 0; flavor < kStrip.columns; ++flavor)
+        Container(window["Content"], flavor, slider, refilling);
     return slider;
 }
 

@@ -33,7 +33,9 @@ Node Splash(Node parent) {
 void ShowPouring(const FillCup& fill, Node cup) {
     constexpr float kEmptySurface = -330, kFullSurface = 110;
     cup["Stream"].Tint(fill.pouredColor()).Animate().SetBool("bPouring", fill.pouring());
-    cup["SlushMask/Splash"].Tint(fill.pouredColor()).At(0, Lerp(kEmptySurface, kFullSurface, fill.fullness()));
+    cup["SlushMask/Splash"]
+        .Tint(fill.pouredColor())
+        .At(0, Lerp(kEmptySurface, kFullSurface, fill.fullness()));
     cup["SlushMask/Splash"]->SetActive(fill.pouring());
     cup["SlushMask/Heap"].Tint(fill.topColor());
 }
@@ -47,7 +49,8 @@ Node Cup(Node parent, FillCup& fill) {
     const Node heap = SlushHeap(window, kWhite).Scale(1, 0);
     fill.CupFront = CupFront(cup);
 
-    const Clip heapRising = Clip(0.6f).Stretch({{0, {1, 0}}, {0.6f, {1, 1}, Ease::OutBack}}).Call(0, Sounding("common/pop"));
+    const Clip heapRising =
+        Clip(0.6f).Stretch({{0, {1, 0}}, {0.6f, {1, 1}, Ease::OutBack}}).Call(0, Sounding("common/pop"));
     cup.EachFrame([&fill, cup] { ShowPouring(fill, cup); })
         .Animate()
         .State("Waiting", CupWaiting())
@@ -67,14 +70,20 @@ Clip RefillJar(Node parent, FillCup& fill) {
 
     const Node jar = parent.Group("RefillJar").At(kOffStage).Scale(0.55f);
     jar.Picture("Back", "slushy/mix/jar_back");
-    const Node slush = jar.Picture("Mask", "slushy/mix/jar_mask").Masks().Picture("Slush", "slushy/mix/jar_slush").At(0, -14);
+    const Node slush = jar.Picture("Mask", "slushy/mix/jar_mask")
+                           .Masks()
+                           .Picture("Slush", "slushy/mix/jar_slush")
+                           .At(0, -14);
     slush.Picture("Frost", "slushy/mix/jar_slush_frost");
     jar.Picture("Front", "slushy/mix/jar_front");
     fill.BlenderFill = slush;
 
     return Clip(kRefillSeconds)
         .On(jar)
-        .Move({{0.2f, kOffStage}, {0.8f, kOverTank, Ease::Out}, {kEnd + 0.1f, kOverTank}, {kEnd + 0.6f, kOffStage, Ease::In}})
+        .Move({{0.2f, kOffStage},
+               {0.8f, kOverTank, Ease::Out},
+               {kEnd + 0.1f, kOverTank},
+               {kEnd + 0.6f, kOffStage, Ease::In}})
         .Turn({{0.6f, 0}, {kBegin, 100}, {kEnd, 115}, {kEnd + 0.5f, 0}})
         .On(slush)
         .Shift({{0.7f, {0, 0}}, {kBegin, {-40, 50}}, {kEnd, {-330, 50}, Ease::Linear}})
@@ -86,12 +95,15 @@ Clip RefillJar(Node parent, FillCup& fill) {
 void Zoom(Node background, Node strip) {
     constexpr Vec2 kOnCounter{0, -130};
     constexpr float kNear = 1.3f, kSeconds = 0.7f;
-    const Clip in = Clip(kSeconds).Move({{0, kStripPlace}, {kSeconds, kOnCounter}}).Scale({{0, 1}, {kSeconds, kNear}});
-    const Clip out = Clip(kSeconds).Move({{0, kOnCounter}, {kSeconds, kStripPlace}}).Scale({{0, kNear}, {kSeconds, 1}});
+    const Clip in =
+        Clip(kSeconds).Move({{0, kStripPlace}, {kSeconds, kOnCounter}}).Scale({{0, 1}, {kSeconds, kNear}});
+    const Clip out =
+        Clip(kSeconds).Move({{0, kOnCounter}, {kSeconds, kStripPlace}}).Scale({{0, kNear}, {kSeconds, 1}});
     background.With<AnimationEvents>()
         .Animate()
         .State("Still")
-        .State("SelectFlavorBGZoomIn", Clip().On(strip).With(in).On("").Event(kSeconds, "SelectFlavorBGZoomInFinished"))
+        .State("SelectFlavorBGZoomIn",
+               Clip().On(strip).With(in).On("").Event(kSeconds, "SelectFlavorBGZoomInFinished"))
         .Then("Near")
         .State("Near", Clip(kRefillSeconds + 0.5f).Call(kRefillSeconds, Sounding("common/sparkle")))
         .Then("ZoomOut")

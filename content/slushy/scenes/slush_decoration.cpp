@@ -43,7 +43,15 @@ Node Cup(const Stage& stage, Scene& scene) {
     const Node lid = CupLid(cup).Hidden();
     const Node stars = cup.Particles("Stars", StarBurst()).At(0, 300);
     cup.Group("CupCollider2D")
-        .Trigger(PolygonShape{{{-115, -200}, {115, -200}, {160, 210}, {140, 300}, {75, 365}, {0, 390}, {-75, 365}, {-140, 300}, {-160, 210}}});
+        .Trigger(PolygonShape{{{-115, -200},
+                               {115, -200},
+                               {160, 210},
+                               {140, 300},
+                               {75, 365},
+                               {0, 390},
+                               {-75, 365},
+                               {-140, 300},
+                               {-160, 210}}});
     scene.animCup = cup.Animate()
                         .State("Waiting", CupWaiting())
                         .State("ShowCup2", CupArriving().Call(0, Sounding("slushy/show_cup")))
@@ -84,10 +92,11 @@ void ToppingsMenu(const Stage& stage, Scene& scene) {
     // Each kind is shown from its beginning, where the free toppings are.
     constexpr Vec2 kBelowScreen{0, -220};
     const auto rewind = [window = row.window] { window.Get<ScrollView>().SetHorizontalPosition(0); };
-    menu.animMenu = row.window.Animate()
-                        .State("Waiting", Parked(kBelowScreen))
-                        .State("ShowMenu", SlideIn(kBelowScreen).Call(0, rewind).Call(0, Sounding("common/slide")))
-                        .State("HideMenu", SlideOut(kBelowScreen));
+    menu.animMenu =
+        row.window.Animate()
+            .State("Waiting", Parked(kBelowScreen))
+            .State("ShowMenu", SlideIn(kBelowScreen).Call(0, rewind).Call(0, Sounding("common/slide")))
+            .State("HideMenu", SlideOut(kBelowScreen));
     scene.decorationsMenu = menu;
 }
 
@@ -121,10 +130,10 @@ void Straws(const Stage& stage, Scene& scene, Node cup, Node next) {
     straw.BottomMenu = stage.top;
     straw.ButtonNext = next;
 
-    const Node splash = cup.Picture("Splash", "slushy/cup/splash").At(0, 490).Tint(SlushyData().SlushLastUsedColor);
-    straw.animSplashCup = splash.Animate()
-                              .State("Dry", Clip().Scale({{0, 0}}))
-                              .State("splash", PopIn().With(FadeOut(), 0.3f));
+    const Node splash =
+        cup.Picture("Splash", "slushy/cup/splash").At(0, 490).Tint(SlushyData().SlushLastUsedColor);
+    straw.animSplashCup =
+        splash.Animate().State("Dry", Clip().Scale({{0, 0}})).State("splash", PopIn().With(FadeOut(), 0.3f));
     scene.straw = straw;
 }
 

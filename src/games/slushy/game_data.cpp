@@ -15,7 +15,8 @@ void GameData::GetAllData() {
 void GameData::Inits() {
     if (GlobalValue::Record(RecordSlot::SlushyListsWritten) == 0) {
         // The record may have been lost while the lists were not.
-        const StoredList* const lists[] = {&FlavorsContainersList, &unlockedStickers, &unlockedPatterns, &unlockedSlushDecorationsFruits, &unlockedSlushDecorationsCandies};
+        const StoredList* const lists[] = {&FlavorsContainersList, &unlockedStickers, &unlockedPatterns,
+                                           &unlockedSlushDecorationsFruits, &unlockedSlushDecorationsCandies};
         for (const StoredList* list : lists) {
             if (!list->IsStored()) list->Write();
         }

@@ -7,7 +7,8 @@ namespace playhouse {
 
 UnlockList& SelectDecorationMenu::UnlocksOf(Kind menuNo) {
     GameData& data = SlushyData();
-    return menuNo == Kind::Candies ? data.unlockedSlushDecorationsCandies : data.unlockedSlushDecorationsFruits;
+    return menuNo == Kind::Candies ? data.unlockedSlushDecorationsCandies
+                                   : data.unlockedSlushDecorationsFruits;
 }
 
 void SelectDecorationMenu::ShowMenu(Kind menuNo) {

@@ -30,7 +30,9 @@ public:
 
 private:
     static UnlockList& UnlocksOf(Kind menuNo);
-    const std::vector<Sprite>& SpritesOf(Kind menuNo) const { return menuNo == Kind::Candies ? candies : fruits; }
+    const std::vector<Sprite>& SpritesOf(Kind menuNo) const {
+        return menuNo == Kind::Candies ? candies : fruits;
+    }
 
     Routine ChangeMenu(Kind menuNo);
     void DropTopping();

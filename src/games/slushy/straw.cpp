@@ -74,7 +74,8 @@ void Straw::Follow() {
 }
 
 void Straw::TestTarget() {
-    if (std::abs(testPoint->position().x - TargetPoint->position().x) < kHoleReach) StartRoutine(SnapToTarget());
+    if (std::abs(testPoint->position().x - TargetPoint->position().x) < kHoleReach)
+        StartRoutine(SnapToTarget());
 }
 
 Routine Straw::SnapToTarget() {

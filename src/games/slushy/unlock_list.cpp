@@ -15,7 +15,8 @@ bool UnlockList::Unlock(std::optional<int>& waiting) {
 }
 
 void UnlockList::ShowLockBadges(const Object& holder) const {
-    for (int item = 0; item < holder.childCount(); ++item) ShowLockBadge(holder.Child(item), !IsUnlocked(item));
+    for (int item = 0; item < holder.childCount(); ++item)
+        ShowLockBadge(holder.Child(item), !IsUnlocked(item));
 }
 
 bool PayForDecoration(VideoOrder order) {

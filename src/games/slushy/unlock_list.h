@@ -11,7 +11,8 @@ namespace playhouse {
 /// Which items of one kind are unlocked. The first two are from the beginning.
 class UnlockList : public StoredList {
 public:
-    UnlockList(std::string_view key, int size) : StoredList(key, ',', size, {kUnlocked, kUnlocked}, kLocked) {}
+    UnlockList(std::string_view key, int size)
+        : StoredList(key, ',', size, {kUnlocked, kUnlocked}, kLocked) {}
 
     bool IsUnlocked(int item) const { return (*this)[item] == kUnlocked; }
     /// Unlocks the item that was waiting, which then waits no more. False if none was, or it was not locked.

@@ -132,6 +132,15 @@ Node Node::Plays(Clip clip) const {
     return *this;
 }
 
+Node Node::EachFrame(std::function<void()> show) const {
+    struct Follower : Component {
+        std::function<void()> show;
+        void OnAnimate() override { show(); }
+    };
+    Add<Follower>().show = std::move(show);
+    return *this;
+}
+
 void Node::ThrowMissing(const std::type_info& type) const {
     throw std::logic_error(fmt::format("\"{}\" has no {}", object_->path(), NameOf(type)));
 }

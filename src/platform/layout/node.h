@@ -107,6 +107,8 @@ public:
     Animator& Animate() const { return Ensure<Animator>(); }
     /// An animator with this one clip, playing from the start.
     Node Plays(Clip clip) const;
+    /// For a look that follows the rules' state: called in each frame, after the rules, while it is active.
+    Node EachFrame(std::function<void()> show) const;
 
     template <typename T, typename... Args>
     T& Add(Args&&... args) const {
