@@ -132,14 +132,26 @@ TEST_F(Lottery, EachOfTheSixPrizesCanBeWon) {
     EXPECT_EQ(won.size(), 6u);
 }
 
-TEST_F(Lottery, ThePointerTouchesAZoneWhereverTheWheelStops) {
+TEST_F(Lottery, EachPointOfTheWheelIsInTheZoneOfItsOwnSector) {
     Boot();
     Use("ButtonLottery");
-    const Ref<Object> wheel = Find(In("MenuChoujiang", "Wheel"));
-    const Vec2 pointer = Find("Indicator")->position();
-    for (wheel->rotation = 0; wheel->rotation < 360; wheel->rotation += 0.25f) {
-        ASSERT_GE(Physics().OverlapPoint(pointer).size(), 2u) << wheel->rotation;
+    const Affine wheel = Find(In("MenuChoujiang", "Wheel"))->toWorld();
+    for (const float radius : {80.f, 250.f, 299.f}) {
+        for (float clockwise = -29.5f; clockwise < 330; ++clockwise) {
+            const auto zones = Physics().OverlapPoint(wheel * (radius * Direction(90 - clockwise)));
+            ASSERT_EQ(zones.size(), 1u) << radius << " " << clockwise;
+            ASSERT_EQ(zones[0]->object().name, fmt::format("collider{}", std::lround(clockwise / 60) + 1));
+        }
     }
+}
+
+TEST_F(Lottery, TouchingTheWheelTicksAndSpendsNoDraw) {
+    Boot();
+    Use("ButtonLottery");
+    Tap(In("MenuChoujiang", "Cap"));
+    EXPECT_THAT(Audio().TakeStarted(), Contains("hub/wheel_tick"));
+    Wait(0.2f);
+    EXPECT_EQ(Offer(), "免费抽奖 4");
 }
 
 TEST_F(Lottery, TooFewGemsBuyNoDrawAndAClockSetBackHidesTheButton) {

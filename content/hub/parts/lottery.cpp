@@ -1,4 +1,5 @@
 #include "content/common/buttons.h"
+#include "content/common/effects.h"
 #include "content/common/motions.h"
 #include "content/common/palette.h"
 #include "content/hub/parts/parts.h"
@@ -10,16 +11,18 @@ namespace {
 constexpr Vec2 kAxle{0, 90};
 constexpr int kSectors = 6;
 constexpr int kBulbs = 12;
-/// The pointer feels the wheel this far from the axle, where six circles of that radius leave no gap.
-constexpr float kZoneDistance = 260;
-constexpr float kZoneRadius = 135;
+constexpr float kSectorDegrees = 360.f / kSectors;
+/// From the axle to where the pointer feels the wheel.
+constexpr float kFeelerDistance = 260;
 
+/// The prize zones are six triangles, clockwise from the top, whose hexagon takes in the whole wheel.
 Node Wheel(Node content) {
+    constexpr float kCorner = 350;
+    const PolygonShape zone{
+        {{0, 0}, kCorner * Direction(90 - kSectorDegrees / 2), kCorner * Direction(90 + kSectorDegrees / 2)}};
     const Node wheel = content.Picture("Wheel", "hub/lottery/wheel").At(kAxle);
     for (int sector = 0; sector < kSectors; ++sector) {
-        wheel.Group(fmt::format("collider{}", sector + 1))
-            .At(kZoneDistance * Direction(90 - sector * 360 / kSectors))
-            .Trigger(CircleShape{kZoneRadius});
+        wheel.Group(fmt::format("collider{}", sector + 1)).Turn(-kSectorDegrees * sector).Trigger(zone);
     }
     return wheel;
 }
@@ -49,6 +52,8 @@ void DrawButton(Node content, Jqueryrotate& rules, WheelShow& show) {
     rules.m_num_Label = button["Badge"].Label("Text", "", 40, kWhite);
 
     show.invitation = button.Plays(Pulse(0.04f));
+    show.buttonGroup = button.Alpha(1);
+    show.buttonStars = button.Particles("Stars", StarBurst());
     show.priceIcon = button.Picture("Price", "hub/lottery/spin_icon").At(-150, 8).Fit(88, 88);
     show.pricePictures = {"hub/lottery/spin_icon", "common/badge/video", "common/gem",
                           "hub/lottery/tomorrow_icon"};
@@ -64,13 +69,16 @@ Node Lottery(const Hub& hub) {
     const Node content = ContentOf(popup);
     content.Picture("Stand", "hub/lottery/stand").At(0, -350);
     rules.m_turntable = Wheel(content);
-    content.Picture("Rim", "hub/lottery/rim").At(kAxle);
+    content.Picture("Rim", "hub/lottery/rim")
+        .At(kAxle)
+        .TakesHits()
+        .On(Gesture::Down, show, &WheelShow::WheelTouched);
     show.lights = Lights(content);
     content.Picture("Cap", "hub/lottery/cap").At(kAxle);
     show.clapper = Clapper(content);
 
-    const Node pointer = content.Group("Indicator").At(kAxle + Vec2{0, kZoneDistance});
-    rules.indicator = pointer.Trigger(BoxShape{{2, 2}}).Add<Indicator>();
+    const Node pointer = content.Group("Indicator").At(kAxle + Vec2{0, kFeelerDistance});
+    rules.indicator = pointer.Trigger(BoxShape{{1, 1}}).Add<Indicator>();
 
     DrawButton(content, rules, show);
     rules.m_closeBtn = Closes(popup, RoundButton(content, "ButtonClose", Icon::Close).At(318, 470));

@@ -4,6 +4,26 @@
 #include "shell/state/wallet.h"
 
 namespace playhouse::hub {
+namespace {
+
+/// Any closer, and the ticks of a fast wheel run into a buzz.
+constexpr float kShortestTickGap = 0.06f;
+constexpr float kPaleButton = 0.45f;
+
+}  // namespace
+
+void WheelShow::WheelTouched() {
+    if (turning_) return;
+    Tick();
+    if (Jqueryrotate::PriceOfNextDraw() != Jqueryrotate::Price::Tomorrow) buttonStars->Play();
+}
+
+void WheelShow::Tick() {
+    if (Time().elapsed() < nextTick_) return;
+    nextTick_ = Time().elapsed() + kShortestTickGap;
+    HubSounds().PlaySound("hub/wheel_tick");
+    clapper->Play("Flick", 0);
+}
 
 void WheelShow::OnLateFrame() {
     const bool turning = wheel_->isRotate;
@@ -11,15 +31,13 @@ void WheelShow::OnLateFrame() {
     turning_ = turning;
 
     const int sector = std::lround(wheel_->m_turntable->object().rotation * sectors_ / 360) % sectors_;
-    if (sector != std::exchange(sector_, sector)) {
-        HubSounds().PlaySound("hub/wheel_tick");
-        clapper->Play("Flick", 0);
-    }
+    if (sector != std::exchange(sector_, sector)) Tick();
 
     const Jqueryrotate::Price price = Jqueryrotate::PriceOfNextDraw();
     priceIcon->sprite = pricePictures.at(static_cast<int>(price));
     invitation->speed = turning || price == Jqueryrotate::Price::Tomorrow ? 0 : 1;
     lights->speed = turning ? 2.5f : 1;
+    buttonGroup->alpha = MoveTowards(buttonGroup->alpha, turning ? kPaleButton : 1, 4 * Time().delta());
 }
 
 void GemCheer::OnStart() {

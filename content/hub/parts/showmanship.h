@@ -13,17 +13,25 @@ public:
 
     Ref<Animator> clapper;  ///< With the state "Flick".
     Ref<Animator> lights;
-    Ref<Animator> invitation;  ///< Runs while a draw can be made.
+    Ref<Animator> invitation;      ///< Runs while a draw can be made.
+    Ref<CanvasGroup> buttonGroup;  ///< Of the draw button, which pales during a spin.
+    Ref<ParticleSystem> buttonStars;
     Ref<Image> priceIcon;
     std::vector<Sprite> pricePictures;  ///< By `Jqueryrotate::Price`.
+
+    /// A child will try the wheel itself. That spends nothing: it ticks, and stars point out the button.
+    void WheelTouched();
 
 protected:
     void OnLateFrame() override;
 
 private:
+    void Tick();
+
     Ref<Jqueryrotate> wheel_;
     int sectors_;
     int sector_ = 0;
+    double nextTick_ = 0;
     bool turning_ = false;
 };
 
