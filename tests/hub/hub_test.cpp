@@ -44,7 +44,10 @@ TEST_F(Hub, EveryGameCanBeEnteredFromBothHubsAndTheTuneStaysBehind) {
             Boot();
             Wait(0.5f);
             EXPECT_THAT(Audio().Audible(), Contains("hub/tune"));
-            Use(fmt::format("Play/Play{}", game + 1));
+            Down(fmt::format("Play/Play{}", game + 1));
+            EXPECT_THAT(Audio().Audible(), Contains("common/click"));
+            Up();
+            Wait(0.5f);
             EXPECT_EQ(Scenes().active(), splashes[game]);
             EXPECT_FALSE(MusicBase::Instance() || SoundBase::Instance());
         }

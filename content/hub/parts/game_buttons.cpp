@@ -8,9 +8,11 @@ namespace {
 /// Less than the picture, whose margins overlap its neighbours'.
 constexpr Vec2 kTouchSize{266, 272};
 
-Node GameButton(Node play, int game, const Arrangement& arrangement) {
-    const Node button = play.TouchArea(fmt::format("Play{}", game + 1), kTouchSize);
-    button.At(arrangement.places[game]).Scale(arrangement.scale).OnClick(PlayHubClick);
+Node GameButton(const Hub& hub, int game, const Arrangement& arrangement) {
+    const Node button = hub.canvas["Play"].TouchArea(fmt::format("Play{}", game + 1), kTouchSize);
+    button.At(arrangement.places[game]).Scale(arrangement.scale);
+    // The hub's sounds end with the hub, so a click that waited for the release would be cut off.
+    button.On(Gesture::Down, hub.buttons, &AnimationManager::PlaySoundButton);
     button.Picture("Picture", {"hub/game_buttons", game})
         .Animate()
         .State("Appear", Clip().With(PopIn(), 0.07f * game))
@@ -31,11 +33,11 @@ void Lock(const Hub& hub, Node button) {
 
 void GameButtons(const Hub& hub, const Arrangement& arrangement) {
     const Node play = hub.canvas.Group("Play");
-    GameButton(play, 0, arrangement).OnClick(hub.buttons, &AnimationManager::GoToMap1);
-    GameButton(play, 1, arrangement).OnClick(hub.buttons, &AnimationManager::GoToMap2);
-    GameButton(play, 2, arrangement).OnClick(hub.buttons, &AnimationManager::GoToMap3);
-    GameButton(play, 3, arrangement).OnClick(hub.buttons, &AnimationManager::GoToMap4);
-    GameButton(play, 4, arrangement).OnClick(play.Add<IntroLoading_to>(), &IntroLoading_to::LoadSpashScreen);
+    GameButton(hub, 0, arrangement).OnClick(hub.buttons, &AnimationManager::GoToMap1);
+    GameButton(hub, 1, arrangement).OnClick(hub.buttons, &AnimationManager::GoToMap2);
+    GameButton(hub, 2, arrangement).OnClick(hub.buttons, &AnimationManager::GoToMap3);
+    GameButton(hub, 3, arrangement).OnClick(hub.buttons, &AnimationManager::GoToMap4);
+    GameButton(hub, 4, arrangement).OnClick(play.Add<IntroLoading_to>(), &IntroLoading_to::LoadSpashScreen);
     Lock(hub, play["Play3"]);
 }
 

@@ -6,8 +6,12 @@
 namespace playhouse::hub {
 namespace {
 
+/// The five take turns to hop, as if each wanted to be picked.
 Clip WindowIdle(int game) {
-    return Pulse(0.03f, 2.2f + 0.23f * game);
+    constexpr float kTurnSeconds = 1.3f;
+    const Clip hop =
+        Squash(0.7f).Shift({{0.15f, {0, 0}}, {0.38f, {0, 16}, Ease::Out}, {0.6f, {0, 0}, Ease::In}});
+    return Clip(5 * kTurnSeconds).Loop().With(hop, 0.4f + game * kTurnSeconds);
 }
 
 Clip GondolaIdle(int game) {
