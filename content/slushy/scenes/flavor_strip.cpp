@@ -12,14 +12,13 @@ using Slider = SlushyFlavorsSlider;
 constexpr Grid kStrip{.columns = GameData::kFlavorCount, .pitch = {300, 0}};
 constexpr Vec2 kLidPlace{0, 190};
 
-/// The whole container is its handle, for small fingers.
 void Handle(Node container, Slider& slider) {
-    const Node handle = container.TouchArea("HandleBG", {280, 560}).At(0, -60);
+    const Node handle = container.TouchArea("HandleBG", {190, 190}).At(kHandleOffset);
     handle.On(Gesture::Down, slider, &Slider::HandleDown).On(Gesture::Up, slider, &Slider::HandleUp);
     handle.Get<Graphic>().takesHits = false;
 
     const Sprite up("slushy/flavor/handle", 0), down("slushy/flavor/handle", 1);
-    handle.Picture("Knob", up).At(kHandleOffset - handle->anchoredPosition);
+    handle.Picture("Knob", up);
     handle.Animate()
         .State("HandleUp", Clip(1.2f).Loop().On("Knob").Swap({{0, up}}).With(Pulse(0.05f)))
         .State("HandleDown", Clip(0.1f).On("Knob").Swap({{0, down}}).Scale({{0, 0.94f}}));
@@ -54,6 +53,7 @@ void Container(Node content, int flavor, Slider& slider, const Clip& refilling) 
     container.Picture("Label", Sprite("slushy/flavor/labels", flavor)).At(0, 10);
     container.Picture("Top", slider.LockContainerGraphis[0]).At(kLidPlace);
     container.Picture("Bottom", slider.LockContainerGraphis[1]).At(0, -240);
+    container.TouchArea("Body", {290, 580}).At(0, -50).OnClick(slider, &Slider::ContainerClicked, flavor + 1);
     Handle(container, slider);
     container.Picture("iconWatchVideo", slider.lockerSprite[0]).At(66, -70).Plays(Pulse(0.08f, 1.2f, 1.4f));
 

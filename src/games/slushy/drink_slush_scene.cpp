@@ -88,4 +88,11 @@ void DrinkSlushScene::ButtonNextClicked() {
     Scenes().Load("CupDecoration");
 }
 
+Routine DrinkSlushScene::LevelCompleted() {
+    BlockTaps();
+    SlushyData().ResetSlushImages();
+    co_await Seconds(2);
+    Curtain().HideSceneAndLoadNext("HomeScene");
+}
+
 }  // namespace playhouse

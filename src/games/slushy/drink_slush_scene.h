@@ -17,6 +17,8 @@ public:
 
     void ButtonReplayClicked();
     void ButtonNextClicked();
+    /// Forgets the drink and goes home. No button of the scene does this.
+    Routine LevelCompleted();
 
     bool drinking() const { return bDrink; }
 

@@ -73,7 +73,12 @@ void SlushyFlavorsSlider::Coast() {
     if (!slow && !atAnEnd) return;
 
     const int nearest = static_cast<int>(std::floor(position / horizontalStep)) + 1;
-    selectedFlavor = std::clamp(nearest, 1, childCount);
+    SnapTo(std::clamp(nearest, 1, childCount));
+}
+
+void SlushyFlavorsSlider::SnapTo(int number) {
+    SetActiveHandle({});
+    selectedFlavor = number;
     motion_ = Motion::Snapping;
 }
 

@@ -24,6 +24,9 @@ public:
     void BeginDrag();
     void EndDrag();
 
+    /// A tap beside the handle. It brings a neighbour to the middle, where only pouring needs the handle
+    /// itself.
+    void ContainerClicked(int number);
     void HandleDown();
     void HandleUp();
     /// Opens the container that is waiting for it, if there is one.
@@ -48,6 +51,7 @@ private:
     Routine WakeUp();
     float PlaceOf(int number) const { return (number - 0.5f) * horizontalStep; }
     void Coast();
+    void SnapTo(int number);
     void Snap();
     void SetActiveHandle(Ref<Graphic> handle);
 

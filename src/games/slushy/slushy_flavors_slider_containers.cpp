@@ -39,6 +39,20 @@ void SlushyFlavorsSlider::ShowLevel(int number) {
     SlushOf(number).object().anchoredPosition = {0, -kPixelsPerLevel * missing};
 }
 
+void SlushyFlavorsSlider::ContainerClicked(int number) {
+    if (!bEnableMove) return;
+    if (centred() != number) {
+        PlayClick();
+        StopSlushyHint();
+        SnapTo(number);
+    } else if (LevelOf(number) > GameData::kEmptyLevel) {
+        PlayClick();
+        ShowSlushyHint(0);
+    } else {
+        HandleDown();
+    }
+}
+
 void SlushyFlavorsSlider::HandleDown() {
     if (!centred()) return;
     StopSlushyHint();

@@ -1,0 +1,64 @@
+#include "games/slushy/fill_cup.h"
+#include "tests/slushy/slushy_test.h"
+
+namespace playhouse::slushy {
+namespace {
+
+bool Pouring() {
+    return Find<FillCup>()->pouring();
+}
+
+TEST_F(Slushy, TheStripAlwaysRestsOnAContainer) {
+    Begin();
+    GoToFlavors();
+    for (const auto& [from, to, end] : {std::tuple{20.f, 780.f, 1}, std::tuple{780.f, 20.f, 10}}) {
+        for (int fling = 0; fling < 6; ++fling) {
+            Down(Spot(from, 1000));
+            Move(0.1f, Spot(to, 1000));
+            Up();
+        }
+        UntilTouchable(HandleOf(end));
+        // Let go while held still beyond the end.
+        Drag(Spot(from, 1000), Spot(to, 1000));
+        UntilTouchable(HandleOf(end));
+    }
+}
+
+TEST_F(Slushy, DraggingTheStripEndsThePour) {
+    Begin();
+    GoToFlavors();
+    Down(kHandle);
+    Wait(1);
+    EXPECT_TRUE(Pouring());
+    Move(0.3f, kHandle + Vec2{280, 0});
+    EXPECT_FALSE(Pouring());
+    Up();
+    road.SlideTo(1);
+    EXPECT_FALSE(Pouring());
+    EXPECT_FALSE(IsTouchable(*Find(HandleOf(2))));
+}
+
+TEST_F(Slushy, ASwipeAcrossALockedContainerCostsNothingButATapBuysIt) {
+    options.flags.video = 0;
+    Begin(50);
+    GoToFlavors();
+    Tap("Item03/Body");
+    UntilTouchable(HandleOf(3));
+    road.SlideTo(4);
+    EXPECT_EQ(Prefs().GetInt("Gems"), 50);
+    Tap("Item04/Body");
+    EXPECT_EQ(Level(4), GameData::kEmptyLevel);
+}
+
+TEST_F(Slushy, AContainerThatRunsDryStopsPouring) {
+    Begin(0, "99;2;");
+    GoToFlavors();
+    Down(kHandle);
+    Wait(2);
+    EXPECT_FALSE(Pouring());
+    EXPECT_EQ(Level(2), 0);
+    EXPECT_FLOAT_EQ(Find<FillCup>()->fullness(), 14.f / 224);
+}
+
+}  // namespace
+}  // namespace playhouse::slushy

@@ -1,0 +1,141 @@
+#include "tests/slushy/slushy_test.h"
+
+namespace playhouse::slushy {
+namespace {
+
+using testing::StartsWith;
+
+constexpr Color kBluePaint = Rgb(0x3CA8FF), kStrawberry = Rgb(0xFF4F8B), kOrange = Rgb(0xFF9420);
+
+bool Near(Rgba pixel, Color color) {
+    const Color off = ToColor(pixel) - color;
+    return std::max({std::abs(off.r), std::abs(off.g), std::abs(off.b), std::abs(off.a)}) < 0.12f;
+}
+
+/// The share of a rectangle's pixels that have about that colour.
+float Share(const Pixels& picture, Vec2 centre, Vec2 reach, Color color) {
+    int matches = 0;
+    for (int y = centre.y - reach.y; y < centre.y + reach.y; ++y) {
+        for (int x = centre.x - reach.x; x < centre.x + reach.x; ++x)
+            matches += Near(picture.At(x, y), color);
+    }
+    return matches / (4 * reach.x * reach.y);
+}
+
+TEST_F(Slushy, FromAnEmptyStoreThroughADrinkAndBackToTheHub) {
+    Boot();
+    road.shots = true;
+    road.Play();
+    // 224 units were poured, and a level is seven of them.
+    EXPECT_NEAR(Level(1) + Level(2), 2 * 99 - 32, 1);
+    EXPECT_EQ(Prefs().GetString("Data2"), fmt::format("{};{};-1;-1;-1;-1;-1;-1;-1;-1;", Level(1), Level(2)));
+}
+
+TEST_F(Slushy, TheCupThatWasDecoratedIsTheOneThatIsDrunk) {
+    Begin();
+    road.DecorateCup();
+    Tap(Spot(400, 1100));  // Puts the gizmo away.
+    Wait(1);
+    const Pixels decorated = Screenshot();
+    road.Next("SelectFlavor");
+    road.FillCup();
+    road.AddToppings();
+    Press("TopButtonsHolder/ButtonNext");
+    road.PlaceStraw(5);
+    road.Next("DrinkSlush");
+    Wait(2);
+    Tap(Spot(20, 700));  // Puts the hand away.
+    Wait(1);
+
+    const Pixels served = Screenshot();
+    const Vec2 cup = Spot("CupStand/Cup").pixel();
+    int same = 0;
+    for (int x = -40; x < 40; ++x) {
+        same += Near(served.At(cup.x + x, cup.y + 40), ToColor(decorated.At(kCup.x + x, kCup.y + 40)));
+    }
+    EXPECT_GT(same, 70) << "the sticker";
+    EXPECT_GT(Share(served, cup + Vec2{0, -140}, {60, 4}, kBluePaint), 0.8f);
+    EXPECT_GT(Share(served, cup + Vec2{0, -185}, {80, 12}, kOrange), 0.3f);
+    EXPECT_GT(Share(served, cup + Vec2{-120, 90}, {20, 25}, kStrawberry), 0.3f);
+    EXPECT_EQ(Find<Image>("StrawCup")->sprite.cell(), 4);
+
+    // The back key on the last popup must not leave an empty cup.
+    const Vec2 full = Find("Cup/SlushMask/Slush")->localPosition();
+    road.Drink();
+    Back();
+    Wait(1);
+    EXPECT_EQ(Find("Cup/SlushMask/Slush")->localPosition(), full);
+    road.Drink();
+}
+
+TEST_F(Slushy, PaintIsKeptOnlyWhenAcceptedAndReplayClearsTheCup) {
+    Begin();
+    const auto paintShows = [&] {
+        Wait(1.5f);
+        return Share(Screenshot(), kCup, {60, 4}, kBluePaint) > 0.8f;
+    };
+    const auto paint = [&] { road.Paint(5, kCup - Vec2{100, 0}, kCup + Vec2{100, 0}); };
+
+    paint();
+    EXPECT_TRUE(paintShows());
+    Back();
+    EXPECT_FALSE(paintShows());
+    Drag(kCup - Vec2{100, 0}, kCup + Vec2{100, 0});
+    EXPECT_FALSE(paintShows()) << "the brush was put away with the paints";
+
+    paint();
+    Press(OnPopUp("PopUpFingerPainting", "ButtonAccept"));
+    EXPECT_TRUE(paintShows());
+    road.ChoosePattern(1);
+    road.AddSticker(2, {790, 1200});
+    EXPECT_LT(Distance(Spot("StickersHolder/Sticker").pixel(), kCup), 260) << "a sticker stays on the cup";
+    Press("ButtonReplay");
+    EXPECT_FALSE(paintShows());
+    EXPECT_FALSE(Find("StickersHolder/Sticker"));
+    EXPECT_EQ(Find<Image>("Cup/CupMask/Pattern")->color.a, 0);
+}
+
+TEST_F(Slushy, FiftyToppingsGoOnTheSlushAndNextWaitsForAStraw) {
+    Begin();
+    GoToToppings();
+    Tap(kCup);
+    Tap(ToppingTile(1));
+    Tap(Spot(40, 900));
+    EXPECT_FALSE(Find("dec00")) << "nothing was chosen, and then the cup was missed";
+    for (int tap = 0; tap < 51; ++tap) Tap(kCup);
+    EXPECT_TRUE(Find("Cup/SlushMask/Toppings/dec49") && Find("Copy/SlushMask/Toppings/dec49"));
+    EXPECT_FALSE(Find("dec50"));
+
+    Press("TopButtonsHolder/ButtonNext");
+    road.PlaceStraw(1);
+    Wait(1.2f);
+    // Another straw takes the first out of the cup, and then goes back itself.
+    Drag(Spot(734, 240), Spot(734, 700));
+    Wait(0.5f);
+    EXPECT_FALSE(Find<Image>("StrawCup")->enabled());
+    EXPECT_TRUE(Find<Image>("Straw6")->enabled());
+    Press("TopButtonsHolder/ButtonNext");
+    Wait(6);
+    EXPECT_EQ(Scenes().active(), "SlushDecoration");
+    road.PlaceStraw(6);
+    road.Next("DrinkSlush");
+    EXPECT_EQ(SlushyData().strawImgIndex, 5);
+}
+
+TEST_F(Slushy, TheBackKeyAsksFirstAndLeavingStoresWhatWasPoured) {
+    Begin();
+    GoToFlavors();
+    road.Pour(2);
+    Back();
+    Press(OnPopUp("PopUpAreYouSure", "ButtonNo"));
+    Wait(2.1f);
+    Back();
+    Wait(2.1f);
+    EXPECT_EQ(Scenes().active(), "SelectFlavor");
+    Back();
+    Until("HomeScene");
+    EXPECT_THAT(Prefs().GetString("Data2"), StartsWith("99;92;"));
+}
+
+}  // namespace
+}  // namespace playhouse::slushy

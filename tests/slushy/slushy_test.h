@@ -1,0 +1,40 @@
+#pragma once
+
+#include "games/slushy/game_data.h"
+#include "tests/support/doors.h"
+#include "tests/support/slushy_road.h"
+
+namespace playhouse::slushy {
+
+/// A player who has been here before, and left the first two containers filled.
+class Slushy : public Playthrough {
+protected:
+    void Begin(int gems = 0, const std::string& levels = "99;99;") {
+        Prestore([&](Store& store) {
+            store.SetInt("Lauched", 1);
+            store.SetInt("Gems", gems);
+            store.SetString("Data2", levels);
+        });
+        Return();
+    }
+    /// Starts the app again, and goes to the empty cup.
+    void Return() {
+        Boot();
+        road.Enter();
+    }
+    void GoToFlavors() {
+        road.Next("SelectFlavor");
+        road.SlideTo(2);
+    }
+    void GoToToppings() {
+        GoToFlavors();
+        road.Pour(9.5f);
+        UntilTouchable(ToppingTile(1));
+    }
+
+    static int Level(int flavor) { return SlushyData().FlavorsContainersList[flavor - 1]; }
+
+    Road road{*this};
+};
+
+}  // namespace playhouse::slushy
