@@ -13,13 +13,12 @@ file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/shots)
 
 playhouse_precompiled(test_pch HEADERS ${common_headers} <gmock/gmock.h> <gtest/gtest.h> USES GTest::gmock)
 
-# The support library links no layer itself: a test program takes from it only what it calls.
-playhouse_library(test_support tests/support USES testing PCH test_pch)
+playhouse_library(test_support tests/support USES drive testing PCH test_pch)
 add_library(test_main OBJECT tests/main.cpp)
 target_link_libraries(test_main PRIVATE basics testing)
 target_precompile_headers(test_main REUSE_FROM test_pch)
 
-# Labels that need less than the whole game.
+# Labels that need less than the whole game, and of tests/support/ only headers.
 set(platform_tests_use platform)
 set(paint_tests_use framework)
 
@@ -27,10 +26,10 @@ playhouse_subfolders(labels tests)
 list(REMOVE_ITEM labels support data)
 foreach(label IN LISTS labels)
     if(NOT DEFINED ${label}_tests_use)
-        set(${label}_tests_use drive)
+        set(${label}_tests_use test_support)
     endif()
     playhouse_program(${label}_tests SOURCES tests/${label}/*.cpp
-        USES test_main test_support ${${label}_tests_use} PCH test_pch)
+        USES test_main testing ${${label}_tests_use} PCH test_pch)
     if(TARGET ${label}_tests)
         gtest_discover_tests(${label}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES
             PROPERTIES LABELS ${label} TIMEOUT 1800)
