@@ -27,15 +27,15 @@ bool HostFlags::Answer(std::string_view request) const {
 void GameOptions::AddTo(CLI::App& parser) {
     parser.failure_message(CLI::FailureMessage::help);
     parser.add_option("--data-dir", dataFolder, "Keep progress in this folder")->type_name("DIR");
-    parser.add_option("--ui-type", flags.uiType, "Which of the two hubs to show")
-        ->check(CLI::Range(1, 2))
-        ->capture_default_str();
-    parser.add_option("--video", flags.video, "1: locked things open with a gift card. 0: they cost 50 gems")
-        ->check(CLI::Range(0, 1))
-        ->capture_default_str();
-    parser.add_option("--rating", flags.rating, "1: offer rewards for rating the game")
-        ->check(CLI::Range(0, 1))
-        ->capture_default_str();
+
+    const auto either = [&](const char* name, int& flag, int first, const char* meaning) {
+        parser.add_option(name, flag, meaning)
+            ->check(CLI::Range(first, first + 1))
+            ->option_text(fmt::format("{}|{} ({})", first, first + 1, flag));
+    };
+    either("--ui-type", flags.uiType, 1, "Which of the two hubs to show");
+    either("--video", flags.video, 0, "1: locked things open with a gift card. 0: they cost 50 gems");
+    either("--rating", flags.rating, 0, "1: offer rewards for rating the game");
 }
 
 }  // namespace playhouse
