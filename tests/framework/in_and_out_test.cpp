@@ -40,7 +40,10 @@ struct InAndOut : Playthrough {
             EnterGame(*this, door);
             EXPECT_THAT(Tunes(), ElementsAre(fmt::format("{}/tune", door.area)));
             leave();
-            Until("menu");
+            Until("the hub", [] {
+                EXPECT_LE(Tunes().size(), 1u);
+                return InHub();
+            });
             Wait(0.5f);
             EXPECT_THAT(Tunes(), ElementsAre("hub/tune"));
             EXPECT_FALSE(Find<EscapeButtonManager>() || Find("Transition") || quitRequested());

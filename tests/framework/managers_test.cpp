@@ -85,6 +85,41 @@ TEST_F(Managers, TheSettingsPanelHoldsTheFryingForAsLongAsAPopUpIsOpen) {
     EXPECT_THAT(EscapeButonFunctionStack(), ElementsAre("ButtonHomeClicked"));
 }
 
+TEST_F(Managers, APauseIsAnnouncedOnceAndItsTimeDoesNotCount) {
+    struct Cook : Component {
+        Routine Fry() {
+            co_await WaitForSecondsWithPause(0.5f);
+            done = true;
+        }
+        void OnStart() override { StartRoutine(Fry()); }
+        bool done = false;
+    };
+    Visit(kChipsDoor, Game::Chips, "Bare", WithMessageOnly);
+    Cook& cook = Node(MainCamera()->object()).Add<Cook>();
+    GlobalVariables_to& game = Shared<GlobalVariables_to>();
+    std::string heard;
+    game.OnPauseGame.Subscribe(cook, [&] { heard += "pause "; });
+    game.OnUIContinueGame.Subscribe(cook, [&] { heard += "continue "; });
+
+    Wait(0.2f);
+    game.PauseGame(PauseSource::UI);
+    game.PauseGame(PauseSource::UI);
+    Wait(2);
+    game.UnpauseGame(PauseSource::UI);
+    Wait(0.2f);
+    EXPECT_FALSE(cook.done);
+    Wait(0.2f);
+    EXPECT_TRUE(cook.done);
+
+    Curtain().HideSceneAndLoadNext("HomeScene_to");
+    game.PauseGame(PauseSource::UI);
+    Wait(3);
+    EXPECT_EQ(Scenes().active(), "Bare");
+    game.UnpauseGame(PauseSource::UI);
+    Until("HomeScene_to");
+    EXPECT_EQ(heard, "pause continue ");
+}
+
 TEST_F(Managers, TheEatingSceneOffersItsButtonsOnlyWithVideos) {
     Visit(kCottonDoor, Game::Cotton, "Gameplay2", [](const Stage& stage) {
         stage.canvas.Get<MenuManagerFlower>().VideoBtn = stage.menus.Group("VideoBtn").Hidden();
