@@ -39,4 +39,4 @@ endforeach()
 # These run the programs themselves.
 add_dependencies(app_tests playhouse playhouse-drive)
 
-playhouse_program(playhouse-bench SOURCES bench/*.cpp USES drive benchmark::benchmark_main)
+playhouse_program(playhouse-bench SOURCES bench/*.cpp USES test_support backends benchmark::benchmark_main PCH test_pch)

@@ -80,11 +80,13 @@ public:
     Pixels Screenshot();
     void SaveScreenshot(const std::filesystem::path& file);
 
+protected:
+    /// Every frame goes through here.
+    virtual void Frame(App::Drawing drawing = App::Drawing::Skip);
+
 private:
     void Call(std::string_view method, const std::vector<Argument>& arguments) override;
     void OpenAddress(std::string_view address) override;
-
-    void Frame(App::Drawing drawing = App::Drawing::Skip);
 
     std::vector<std::string> requests_;
     std::vector<std::string> faults_;

@@ -1,0 +1,12 @@
+#include "tests/support/roads.h"
+
+#include "tests/support/slushy_road.h"
+
+namespace playhouse {
+
+void PlayWhole(Playthrough& player, const Door& door) {
+    const std::string_view area = door.area;
+    if (area == "slushy") slushy::Road{player}.Play();
+}
+
+}  // namespace playhouse
