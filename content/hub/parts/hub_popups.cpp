@@ -38,6 +38,8 @@ Node Closes(Node popup, Node button) {
 
 Node PrizePopUp(const Hub& hub) {
     const Node popup = HubPopUp(hub, "RewardPopup", {640, 760});
+    // Clear of the draw button, so that a second tap on "ButtonYes" buys no draw.
+    popup["AnimationHolder"].At(0, 56);
     auto& reward = popup.Add<RewardIcon>();
     reward.sprites = Sheet("hub/lottery/prizes");
     reward.strings = {"+1", "+1", "+1", "+10", "+1", "+15", "+1", "+20"};
@@ -54,7 +56,7 @@ Node PrizePopUp(const Hub& hub) {
         .Scale(1.2f)
         .OnClick(reward, &RewardIcon::Button_OK);
 
-    const Node confetti = Celebration(popup).At(0, 90);
+    const Node confetti = Celebration(popup).At(0, 146);
     const auto fanfare = [] { HubSounds().PlaySoundsRandom(HubSounds().WinClip); };
     prize.Animate()
         .State("Appear", Clip().With(PopIn(0.45f), 0.2f).Call(0.05f, fanfare).Call(0.2f, Bursting(confetti)))
