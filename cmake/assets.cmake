@@ -19,14 +19,23 @@ function(playhouse_asset name source)
     set(assets ${assets} ${output} PARENT_SCOPE)
 endfunction()
 
+# Made of only the sources that it needs, so that other changes to the platform bake nothing again.
+add_executable(playhouse-pack tools/pack/main.cpp
+    src/platform/render/packed_picture.cpp src/platform/render/png.cpp src/platform/store/files.cpp)
+target_link_libraries(playhouse-pack PRIVATE basics PkgConfig::PACKING)
+
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 file(GLOB sound_tools CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tools/bake/*)
 file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${content_dir}
     ${content_dir}/*.svg ${content_dir}/*.abc ${content_dir}/*.sox)
 foreach(source IN LISTS sources)
     if(source MATCHES "^([^/]+)/art/(.+)\\.svg$")
-        playhouse_asset(${CMAKE_MATCH_1}/${CMAKE_MATCH_2}.png ${content_dir}/${source}
-            COMMAND ${RSVG_CONVERT} --output <out> <in>)
+        # The PNG is a step on the way, and is not installed. A sheet's grid moves from its name into the file.
+        set(drawing ${CMAKE_MATCH_1}/${CMAKE_MATCH_2})
+        string(REGEX REPLACE "\\.[0-9]+x[0-9]+$" "" picture ${drawing})
+        playhouse_asset(${drawing}.png ${content_dir}/${source} COMMAND ${RSVG_CONVERT} --output <out> <in>)
+        playhouse_asset(${picture}.picture ${assets_dir}/${drawing}.png
+            COMMAND playhouse-pack <in> <out> DEPENDS playhouse-pack)
     elseif(source MATCHES "^([^/]+)/sound/(.+)\\.(abc|sox)$")
         playhouse_asset(${CMAKE_MATCH_1}/${CMAKE_MATCH_2}.wav ${content_dir}/${source}
             COMMAND ${PROJECT_SOURCE_DIR}/tools/bake/sound.sh <in> <out> DEPENDS ${sound_tools})

@@ -7,7 +7,8 @@ find_package(CLI11 REQUIRED)
 find_package(box2d REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(MEDIA REQUIRED sdl2 libpng SDL2_ttf SDL2_mixer glesv2)
+pkg_check_modules(MEDIA REQUIRED sdl2 libpng liblz4 SDL2_ttf SDL2_mixer glesv2)
+pkg_check_modules(PACKING REQUIRED IMPORTED_TARGET libpng liblz4)
 
 # What only the platform layer may use. SDL's own compiler flags are left out: they are not needed,
 # and would make the shared precompiled header unusable.

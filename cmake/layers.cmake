@@ -1,6 +1,8 @@
 # One library for each layer, game and content area, from the bottom up, and the two programs.
 
 playhouse_library(platform src/platform HIDES backends)
+# At -O2 the compiler would leave its loops over pixels to go one pixel at a time.
+set_source_files_properties(src/platform/render/gles/gpu_picture.cpp PROPERTIES COMPILE_OPTIONS -O3)
 playhouse_library(shell src/shell USES platform pugixml::pugixml)
 playhouse_library(framework src/framework USES shell pugixml::pugixml)
 playhouse_library(games_common src/games/common USES framework)

@@ -207,7 +207,7 @@ protected:
 
 TEST_F(PictureFileTest, SheetCellsGoInReadingOrderAndNeverBleed) {
     const TextureRef sheet = Painted(32, 32, [](int x, int y) { return x >= 16 && y >= 16 ? kRed : kBlue; });
-    Bake("items.2x2.png", EncodePng(sheet->pixels()));
+    Bake("items.picture", PackedPicture::Pack(sheet->pixels(), 2, 2));
     EXPECT_EQ(Sheet(area + "/items").size(), 4);
     EXPECT_EQ(Sprite(area + "/items", 1).ReadPixels(), Pixels(16, 16, kRed));
     EXPECT_THROW(Sprite(area + "/items", 4), std::out_of_range);
@@ -225,16 +225,24 @@ TEST_F(PictureFileTest, SheetCellsGoInReadingOrderAndNeverBleed) {
     EXPECT_TRUE(held.expired());
 }
 
+TEST_F(PictureFileTest, EveryPixelComesBackAsItWasPacked) {
+    const TextureRef sheet = Painted(21, 150, [](int x, int y) {
+        return Rgba{std::uint8_t(x), std::uint8_t(y), std::uint8_t(x * y), std::uint8_t(x + y)};
+    });
+    Bake("noise.picture", PackedPicture::Pack(sheet->pixels(), 3, 2));
+    EXPECT_EQ(Sprite(area + "/noise").ReadPixels(), sheet->pixels());
+}
+
 TEST_F(PictureFileTest, MissingAndBrokenPicturesAreFaultsThatNameTheFileOnce) {
-    const std::vector<std::uint8_t> png = EncodePng(Pixels(64, 64, kRed));
-    Bake("cut.png", std::span(png).first(png.size() / 2));
+    const std::vector<std::uint8_t> whole = PackedPicture::Pack(Pixels(64, 64, kRed));
+    Bake("cut.picture", std::span(whole).first(whole.size() - 1));
     Draw([&](Node canvas) {
         canvas.Picture("Missing", {area + "/absent", 3}).Size(100, 100);
         canvas.Picture("Broken", area + "/cut");
     });
     Redraw();
     EXPECT_EQ(At(0, 0), kClear);
-    EXPECT_THAT(Logs().TakeFaults(), ElementsAre(HasSubstr("absent.png"), HasSubstr("cut.png")));
+    EXPECT_THAT(Logs().TakeFaults(), ElementsAre(HasSubstr("absent.picture"), HasSubstr("cut.picture")));
 }
 
 }  // namespace

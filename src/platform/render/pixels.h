@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <stdexcept>
 #include <utility>
@@ -16,6 +17,12 @@ struct Rgba {
     bool operator==(const Rgba&) const = default;
 };
 static_assert(sizeof(Rgba) == 4);
+
+/// A file that claims more is taken for broken, so that a damaged header cannot ask for all the memory.
+inline constexpr int kLongestPictureSide = 8192;
+
+/// Is lent each row of a picture in turn, from the bottom up.
+using RowReader = std::function<void(int y, std::span<const Rgba> row)>;
 
 /// A picture in memory. Rows run from the bottom up, so (0, 0) is the bottom-left pixel.
 class Pixels {

@@ -1,6 +1,8 @@
+#include "platform/render/png.h"
+
 #include <png.h>
 
-#include "platform/render/texture.h"
+#include <algorithm>
 
 namespace playhouse {
 namespace {
@@ -34,7 +36,7 @@ std::vector<std::uint8_t> EncodePng(const Pixels& pixels) {
 std::optional<Pixels> DecodePng(std::span<const std::uint8_t> bytes) {
     Png png;
     if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return {};
-    if (std::max(png.width, png.height) > kLongestPngSide) return {};
+    if (std::max(png.width, png.height) > kLongestPictureSide) return {};
     png.format = PNG_FORMAT_RGBA;
     Pixels pixels(static_cast<int>(png.width), static_cast<int>(png.height));
     if (!png_image_finish_read(&png, nullptr, pixels.all().data(), png.stride(), nullptr)) return {};

@@ -24,14 +24,11 @@ Rect Sprite::area() const {
 }
 
 Pixels Sprite::ReadPixels() const {
-    const glm::ivec2 corner = area().min, extent = size();
+    const glm::ivec2 extent = size();
     Pixels copy(extent.x, extent.y);
     if (copy.empty()) return copy;
-    texture_->Read([&](const Pixels& whole) {
-        for (int y = 0; y < extent.y; ++y) {
-            std::ranges::copy(whole.Row(corner.y + y).subspan(corner.x, extent.x), copy.Row(y).begin());
-        }
-    });
+    texture_->Read(cell_,
+                   [&](int y, std::span<const Rgba> row) { std::ranges::copy(row, copy.Row(y).begin()); });
     return copy;
 }
 

@@ -13,7 +13,8 @@
 
 #include "platform/core/color.h"
 #include "platform/core/math.h"
-#include "platform/render/pixels.h"
+#include "platform/render/packed_picture.h"
+#include "platform/render/png.h"
 
 namespace playhouse {
 
@@ -27,26 +28,26 @@ public:
 
     static TextureRef Make(Pixels pixels);
     static TextureRef Make(int width, int height, Rgba fill = {});
-    /// A baked picture such as "slushy/cup", shared by all who ask, and decoded when first needed. One that
+    /// A baked picture such as "slushy/cup", shared by all who ask, and unpacked when first needed. One that
     /// is missing or broken is a fault that names the file, and is then clear.
     static TextureRef Load(std::string_view name);
 
     Filter filter = Filter::Smooth;
 
-    int width() const { return pixels_ ? pixels_->width() : width_; }
-    int height() const { return pixels_ ? pixels_->height() : height_; }
+    int width() const { return file_ ? file_->grid().width : pixels_.width(); }
+    int height() const { return file_ ? file_->grid().height : pixels_.height(); }
     Vec2 size() const { return Vec2(width(), height()); }
 
     /// A grid sheet's cells, in reading order. Any other picture is a single cell.
-    int cellCount() const { return columns_ * rows_; }
+    int cellCount() const { return file_ ? file_->grid().cellCount() : 1; }
     Rect CellArea(int cell) const;
     /// Stands in for a file that could not be opened.
     bool missing() const { return missing_; }
 
     /// From this call on, a loaded texture keeps its pixels in memory.
     const Pixels& pixels() const;
-    /// Lends the pixels for a moment, without keeping those of a file.
-    void Read(const std::function<void(const Pixels&)>& reader) const;
+    /// Lends the rows of a cell, or else of the whole, without keeping those of a file.
+    void Read(std::optional<int> cell, const RowReader& reader) const;
     /// For changing a texture that was made, not loaded. The change shows from the next drawing on; ask again
     /// for each change.
     Pixels& Edit();
@@ -55,16 +56,14 @@ public:
 
 private:
     static TextureRef Open(std::string_view name);
-    Pixels Decode() const;
+    Pixels Unpack() const;
+    void UnpackCell(int cell, const RowReader& reader) const;
 
-    std::filesystem::path file_;
-    int width_ = 0;  ///< Of the file; pixels in memory know their own.
-    int height_ = 0;
-    int columns_ = 1;
-    int rows_ = 1;
+    std::optional<PackedPicture> file_;
     int revision_ = 0;
     bool missing_ = false;
-    mutable std::optional<Pixels> pixels_;
+    mutable bool reportedBroken_ = false;
+    mutable Pixels pixels_;  ///< Those of a file are empty until asked for.
 };
 
 /// The loaded textures that something still holds, by name.
@@ -73,11 +72,5 @@ using TextureCache = std::map<std::string, std::weak_ptr<Texture>, std::less<>>;
 /// Channels are multiplied by 255 and truncated.
 Rgba ToRgba(Color color);
 Color ToColor(Rgba pixel);
-
-/// A file that claims more is taken for broken, so that a damaged header cannot ask for all the memory.
-inline constexpr std::uint32_t kLongestPngSide = 8192;
-
-std::vector<std::uint8_t> EncodePng(const Pixels& pixels);
-std::optional<Pixels> DecodePng(std::span<const std::uint8_t> bytes);
 
 }  // namespace playhouse

@@ -9,13 +9,18 @@ namespace {
 /// Uploading goes in bands of this many rows, which spares a second copy of the whole picture.
 constexpr int kBandRows = 64;
 
-Rgba Premultiplied(Rgba pixel) {
-    if (pixel.a == 255) return pixel;
-    if (pixel.a == 0) return {};
-    const auto scaled = [&](int channel) {
-        return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255);
-    };
-    return {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+/// True if the whole row is opaque. It has no branches, so that the compiler can do many pixels at once.
+bool Premultiply(std::span<const Rgba> row, std::span<Rgba> result) {
+    std::uint8_t leastAlpha = 255;
+    for (std::size_t x = 0; x < row.size(); ++x) {
+        const Rgba pixel = row[x];
+        const auto scaled = [&](std::uint8_t channel) {
+            return static_cast<std::uint8_t>(static_cast<std::uint16_t>(channel * pixel.a + 127) / 255);
+        };
+        result[x] = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+        leastAlpha &= pixel.a;
+    }
+    return leastAlpha == 255;
 }
 
 void IncludeInk(std::optional<Rect>& ink, std::span<const Rgba> row, int y) {
@@ -81,8 +86,8 @@ Pixels GpuPicture::Level::Read() const {
     return pixels;
 }
 
-void GpuPicture::Upload(const Pixels& pixels, const Rect& area) {
-    const glm::ivec2 corner = area.min, size = area.size();
+void GpuPicture::Upload(const Sprite& sprite) {
+    const glm::ivec2 size = sprite.size();
     ink_.reset();
     opaque_ = size.x > 0 && size.y > 0;
     while (!levels_.empty() && (levels_.size() > 1 || levels_.back().size != size)) levels_.pop_back();
@@ -90,22 +95,13 @@ void GpuPicture::Upload(const Pixels& pixels, const Rect& area) {
     if (levels_.empty()) levels_.emplace_back(size);
 
     Pixels band(size.x, std::min(size.y, kBandRows));
-    for (int bottom = 0; bottom < size.y; bottom += kBandRows) {
-        const int rows = std::min(kBandRows, size.y - bottom);
-        for (int y = 0; y < rows; ++y) {
-            const auto row = pixels.Row(corner.y + bottom + y).subspan(corner.x, size.x);
-            const bool solid = std::ranges::all_of(row, [](Rgba pixel) { return pixel.a == 255; });
-            opaque_ = opaque_ && solid;
-            IncludeInk(ink_, row, bottom + y);
-            if (solid) {
-                std::ranges::copy(row, band.Row(y).begin());
-            } else {
-                std::ranges::transform(row, band.Row(y).begin(),
-                                       [](Rgba pixel) { return Premultiplied(pixel); });
-            }
-        }
-        levels_.front().Write(band, bottom, rows);
-    }
+    sprite.texture()->Read(sprite.cell(), [&](int y, std::span<const Rgba> row) {
+        const int inBand = y % kBandRows;
+        const bool solid = Premultiply(row, band.Row(inBand));
+        opaque_ = opaque_ && solid;
+        IncludeInk(ink_, row, y);
+        if (inBand == kBandRows - 1 || y == size.y - 1) levels_.front().Write(band, y - inBand, inBand + 1);
+    });
 }
 
 void GpuPicture::Bind(int level, Texture::Filter filter) {
@@ -118,24 +114,15 @@ void GpuPicture::Bind(int level, Texture::Filter filter) {
 
 GpuPictures::GpuPictures() {
     // Not a power of two, like most pictures: a software renderer would compile other code for that.
-    white_.Upload(Pixels(3, 3, ToRgba(kWhite)), {{0, 0}, {3, 3}});
+    white_.Upload(Texture::Make(3, 3, ToRgba(kWhite)));
 }
 
 GpuPicture& GpuPictures::Of(const Sprite& sprite) {
     if (!sprite) return white_;
-    const Texture& texture = *sprite.texture();
-    Uploads& uploads = uploads_[sprite.texture()];
-    const bool changed = std::exchange(uploads.revision, texture.revision()) != texture.revision();
-    if (changed || !uploads.byCell.contains(sprite.cell())) {
-        texture.Read([&](const Pixels& pixels) {
-            if (!sprite.cell()) return uploads.byCell[std::nullopt].Upload(pixels, sprite.area());
-            // Decoding is the dear part, so one cell brings all the others.
-            for (int cell = 0; cell < texture.cellCount(); ++cell) {
-                uploads.byCell[cell].Upload(pixels, texture.CellArea(cell));
-            }
-        });
-    }
-    return uploads.byCell.at(sprite.cell());
+    Uploaded& uploaded = uploads_[sprite.texture()][sprite.cell()];
+    const int revision = sprite.texture()->revision();
+    if (std::exchange(uploaded.revision, revision) != revision) uploaded.picture.Upload(sprite);
+    return uploaded.picture;
 }
 
 void GpuPictures::Sweep() {

@@ -14,7 +14,7 @@ namespace playhouse {
 /// no filter can reach the neighbouring cell.
 class GpuPicture {
 public:
-    void Upload(const Pixels& pixels, const Rect& area);
+    void Upload(const Sprite& sprite);
 
     Vec2 size() const { return levels_.empty() ? Vec2{0} : Vec2(levels_.front().size); }
     bool opaque() const { return opaque_; }
@@ -55,13 +55,14 @@ public:
     void Sweep();
 
 private:
-    struct Uploads {
+    struct Uploaded {
         int revision = -1;
-        std::map<std::optional<int>, GpuPicture> byCell;
+        GpuPicture picture;
     };
+    using Cells = std::map<std::optional<int>, Uploaded>;
 
     GpuPicture white_;
-    std::map<std::weak_ptr<Texture>, Uploads, std::owner_less<>> uploads_;
+    std::map<std::weak_ptr<Texture>, Cells, std::owner_less<>> uploads_;
 };
 
 }  // namespace playhouse
