@@ -11,6 +11,11 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+constexpr std::pair<Door, Game> kGamesWithManagers[] = {{kSlushyDoor, Game::Slushy},
+                                                        {kTattooDoor, Game::Tattoo},
+                                                        {kCottonDoor, Game::Cotton},
+                                                        {kChipsDoor, Game::Chips}};
+
 /// Plays a bare scene within a real game.
 struct Managers : Playthrough {
     void Visit(const Door& door, Game game, const std::string& scene, void (*layOut)(const Stage&)) {
@@ -33,11 +38,7 @@ struct Managers : Playthrough {
 };
 
 TEST_F(Managers, TheBackKeyClosesAPopUpInEveryGameThatHasTheKey) {
-    const std::pair<Door, Game> games[] = {{kSlushyDoor, Game::Slushy},
-                                           {kTattooDoor, Game::Tattoo},
-                                           {kCottonDoor, Game::Cotton},
-                                           {kChipsDoor, Game::Chips}};
-    for (const auto& [door, game] : games) {
+    for (const auto& [door, game] : kGamesWithManagers) {
         SCOPED_TRACE(door.area);
         Visit(door, game, "Bare", WithMessageOnly);
         Time().scale = 0;
@@ -167,6 +168,54 @@ TEST_F(Managers, SoundsRestartOnlyWhenAskedStopWithTheSceneAndSurviveAQuickOffAn
     PlaySound(&SoundManager::Blender);
     Until("HomeScene");
     EXPECT_FALSE(sounds.Blender->playing());
+}
+
+TEST_F(Managers, AboutEveryOtherChangeOfSceneAsksForAnInterstitialExceptInTheTattooGame) {
+    constexpr int kChanges = 40;
+    for (const auto& [door, game] : kGamesWithManagers) {
+        Visit(door, game, "Bare", WithMessageOnly);
+        TakeRequests();
+        for (int change = 0; change < kChanges; ++change) {
+            Curtain().HideSceneAndLoadNext("Bare");
+            Wait(1.5f);
+            Curtain().ShowScene();
+            Wait(1.5f);
+        }
+        const int asked = std::ranges::count(TakeRequests(), "show_Inter_Ad");
+        if (game == Game::Tattoo) {
+            EXPECT_EQ(asked, 0);
+        } else {
+            EXPECT_NEAR(asked, kChanges / 2, kChanges / 4) << door.area;
+        }
+    }
+}
+
+TEST_F(Managers, SeparateSoundAndMusicButtonsEachShowAndStoreTheirOwnSwitch) {
+    Visit(kTattooDoor, Game::Tattoo, "Bare", [](const Stage& stage) {
+        SoundSettings& settings = stage.menus.Add<SoundSettings>();
+        RoundButton(stage.top, "Sound", Icon::SoundOn)
+            .At(kTopLeft)
+            .OnClick(settings, &SoundSettings::SoundOnOff)
+            .Picture("SoundOnOff", IconSprite(Icon::OffMark));
+        RoundButton(stage.top, "Music", Icon::MusicOn)
+            .At(kTopRight)
+            .OnClick(settings, &SoundSettings::MusicOnOff)
+            .Picture("MusicOnOff", IconSprite(Icon::OffMark));
+    });
+    const struct {
+        const char* button;
+        bool sound, music;
+    } presses[] = {
+        {"Music", true, false}, {"Sound", false, false}, {"Sound", true, false}, {"Music", true, true}};
+    for (const auto& [button, sound, music] : presses) {
+        Press(fmt::format("TopButtonsHolder/{}", button));
+        Wait(1);
+        EXPECT_EQ(Prefs().GetInt("SoundOn"), sound);
+        EXPECT_EQ(Prefs().GetInt("MusicOn"), music);
+        EXPECT_NE(Find<Image>("SoundOnOff")->enabled(), sound);
+        EXPECT_NE(Find<Image>("MusicOnOff")->enabled(), music);
+        EXPECT_EQ(Audio().Audible().empty(), !music);
+    }
 }
 
 }  // namespace
