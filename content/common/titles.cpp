@@ -14,10 +14,11 @@ Clip Rocking() {
     return Sway(3, 3.2f).With(Pulse(0.03f, 3.2f));
 }
 
+/// Returns its picture, which is inside a holder that takes touches.
 Node Emblem(Node canvas, std::string_view area) {
-    const Node emblem = canvas.Picture("Emblem", fmt::format("{}/title/emblem", area)).At(kEmblemPlace);
+    const Node holder = canvas.TouchArea("Emblem", {480, 480}).At(kEmblemPlace);
     canvas.Particles("psLogo", Twinkles({620, 620})).At(kEmblemPlace);
-    return emblem;
+    return holder.Picture("Picture", fmt::format("{}/title/emblem", area));
 }
 
 }  // namespace
@@ -35,7 +36,9 @@ void FillingBar(Node track) {
 }
 
 Node TitleScreen(const Stage& stage, std::string_view area) {
-    Emblem(stage.canvas, area).Plays(Rocking());
+    const Node picture = Emblem(stage.canvas, area);
+    WobblesWhenTouched(stage.canvas["Emblem"], picture, Rocking());
+
     const Node play = stage.menus.Button("ButtonPlay", "common/play_button").At(kUnderTheEmblem);
     play.Animate().State("Arrive", PopIn()).Then("Beckon").State("Beckon", Pulse(0.06f));
     return play.OnClick(Bursting(stage.menus.Particles("Stars", StarBurst(700)).At(kUnderTheEmblem)));

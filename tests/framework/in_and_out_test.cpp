@@ -79,6 +79,8 @@ TEST_F(InAndOut, EachGameHasItsSplashAndTitle) {
             Wait(2);
         }
         Shot(fmt::format("framework/{}_home", door.area));
+        Press("Emblem");
+        EXPECT_THAT(Audio().Audible(), testing::Contains("common/pop")) << door.area;
         LeaveGame(*this);
         const bool followsUIType = door.area == kTattooDoor.area || door.area == kCottonDoor.area;
         EXPECT_EQ(Scenes().active(), followsUIType ? "menu2" : "menu") << door.area;
@@ -123,6 +125,20 @@ TEST_F(InAndOut, TheCurtainHidesTheChangeOfSceneAndASecondRequestIsDropped) {
     Shot("framework/relay");
     Wait(kFrameSeconds);
     EXPECT_EQ(Scenes().active(), "menu");
+}
+
+TEST_F(InAndOut, TheBackKeyWinsOverTheCurtainUpToItsLastFrame) {
+    Boot();
+    for (int frames = 0;; ++frames) {
+        EnterGame(*this, kSlushyDoor);
+        Press("ButtonPlay");
+        Until("the curtain", IsLeavingScene);
+        Wait(1.1f + frames * kFrameSeconds);
+        if (!IsLeavingScene()) break;
+        Back();
+        Wait(0.5f);
+        ASSERT_EQ(Scenes().active(), "menu") << frames;
+    }
 }
 
 }  // namespace

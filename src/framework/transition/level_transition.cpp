@@ -61,7 +61,8 @@ Routine GameLevelTransition::LoadScene() {
     // The scene ran on behind the curtain, and may have started one again.
     for (const Sound& sound : longSounds) sound->Stop();
     bLoadScene = false;
-    Scenes().Load(relayScene_);
+    // The back key may have left the game in this very frame, and the relay would then lead nowhere.
+    if (!Scenes().loadRequested()) Scenes().Load(relayScene_);
 }
 
 Routine GameLevelTransition::WaitHideAndShowScene() {

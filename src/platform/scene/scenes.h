@@ -37,6 +37,7 @@ public:
     /// Replaces the scene as the next frame begins; the last request wins. Throws for an unknown name.
     void Load(std::string_view name);
     std::shared_ptr<BackgroundLoad> LoadInBackground(std::string_view name);
+    bool loadRequested() const { return !requested_.empty(); }
 
     /// Carries out a requested load.
     void BeginFrame();
