@@ -118,11 +118,13 @@ StoreFile::StoreFile(const fs::path& path)
     sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
     // With a write-ahead log a commit survives a kill without waiting for the disk.
+    // A new file holds nothing to lose, so the first start does not wait for the disk either.
     // `value` has no type, so that each value keeps the kind it was written with.
     Execute(database,
+            "PRAGMA synchronous = OFF;"
             "PRAGMA journal_mode = WAL;"
-            "PRAGMA synchronous = NORMAL;"
-            "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+            "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
+            "PRAGMA synchronous = NORMAL");
     sqlite3_busy_timeout(database, 0);
 }
 
