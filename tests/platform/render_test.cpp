@@ -193,6 +193,22 @@ TEST_F(RenderTest, TextIsOutlinedAndWrapsAndShrinksIntoItsRectangle) {
     }
 }
 
+TEST_F(RenderTest, WhatIsBehindAPictureShowsThroughItsHolesAndAroundIt) {
+    const TextureRef holed = Painted(400, 400, [](int x, int y) {
+        const bool inHole = std::abs(x - 300) < 10 && std::abs(y - 300) < 10;
+        return inHole || x < 20 ? kClear : kBlue;
+    });
+    for (const float degrees : {0.f, 90.f, 30.f}) {
+        Draw([&](Node canvas) {
+            canvas.Picture("Behind", Texture::Make(800, 1400, {255, 0, 0, 128}));
+            canvas.Picture("Front", holed).At(0.3f, 0.6f).Turn(degrees);
+        });
+        // A gap would be clearer than what is behind, and a seam drawn twice would be redder.
+        const auto flawed = [](Rgba pixel) { return pixel.a < 127 || (pixel.b == 0 && pixel.a > 130); };
+        EXPECT_EQ(std::ranges::count_if(picture.all(), flawed), 0) << degrees;
+    }
+}
+
 /// Has a folder of its own among the baked pictures.
 class PictureFileTest : public RenderTest {
 protected:

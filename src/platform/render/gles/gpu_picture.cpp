@@ -32,6 +32,39 @@ void IncludeInk(std::optional<Rect>& ink, std::span<const Rgba> row, int y) {
     ink = ink ? Rect{glm::min(ink->min, run.min), glm::max(ink->max, run.max)} : run;
 }
 
+/// The pixels of a row from `left` up to `right`.
+struct Run {
+    int left, right;
+
+    int length() const { return right - left; }
+    Run Shared(Run other) const { return {std::max(left, other.left), std::min(right, other.right)}; }
+};
+
+Run OpaqueAboutMiddle(std::span<const Rgba> row) {
+    Run run{static_cast<int>(row.size() / 2), static_cast<int>(row.size() / 2)};
+    while (run.left > 0 && row[run.left - 1].a == 255) --run.left;
+    while (run.right < std::ssize(row) && row[run.right].a == 255) ++run.right;
+    return run;
+}
+
+/// Grows from the middle row, always to the wider side, and keeps the largest rectangle on the way.
+Rect CoreOf(const std::vector<Run>& rows) {
+    const int height = static_cast<int>(rows.size());
+    Rect core;
+    Run run = rows[height / 2];
+    for (int bottom = height / 2, top = bottom + 1; run.length() > 0;) {
+        if (run.length() * (top - bottom) > core.size().x * core.size().y) {
+            core = {Vec2(run.left, bottom), Vec2(run.right, top)};
+        }
+        const Run below = bottom > 0 ? run.Shared(rows[bottom - 1]) : Run{};
+        const Run above = top < height ? run.Shared(rows[top]) : Run{};
+        const bool downwards = below.length() > above.length();
+        run = downwards ? below : above;
+        downwards ? --bottom : ++top;
+    }
+    return core;
+}
+
 Rgba Average(Rgba a, Rgba b, Rgba c, Rgba d) {
     const auto mean = [&](std::uint8_t Rgba::*channel) {
         return static_cast<std::uint8_t>((a.*channel + b.*channel + c.*channel + d.*channel + 2) / 4);
@@ -89,19 +122,23 @@ Pixels GpuPicture::Level::Read() const {
 void GpuPicture::Upload(const Sprite& sprite) {
     const glm::ivec2 size = sprite.size();
     ink_.reset();
+    core_ = {};
     opaque_ = size.x > 0 && size.y > 0;
     while (!levels_.empty() && (levels_.size() > 1 || levels_.back().size != size)) levels_.pop_back();
     if (!opaque_) return;
     if (levels_.empty()) levels_.emplace_back(size);
 
     Pixels band(size.x, std::min(size.y, kBandRows));
+    std::vector<Run> opaqueRuns;
     sprite.texture()->Read(sprite.cell(), [&](int y, std::span<const Rgba> row) {
         const int inBand = y % kBandRows;
         const bool solid = Premultiply(row, band.Row(inBand));
         opaque_ = opaque_ && solid;
         IncludeInk(ink_, row, y);
+        opaqueRuns.push_back(solid ? Run{0, size.x} : OpaqueAboutMiddle(row));
         if (inBand == kBandRows - 1 || y == size.y - 1) levels_.front().Write(band, y - inBand, inBand + 1);
     });
+    core_ = CoreOf(opaqueRuns);
 }
 
 void GpuPicture::Bind(int level, Texture::Filter filter) {

@@ -20,6 +20,8 @@ public:
     bool opaque() const { return opaque_; }
     /// The bounds of the pixels that are not clear, if there are any.
     const std::optional<Rect>& ink() const { return ink_; }
+    /// A large rectangle about the middle in which every pixel is opaque. It may be empty.
+    const Rect& core() const { return core_; }
 
     /// Binds it to the active unit, halved `level` times. The halved copies are made when first asked for.
     void Bind(int level, Texture::Filter filter);
@@ -41,6 +43,7 @@ private:
 
     std::vector<Level> levels_;
     std::optional<Rect> ink_;
+    Rect core_;
     bool opaque_ = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <glm/common.hpp>
+#include <ranges>
 
 namespace playhouse {
 namespace {
@@ -24,6 +25,17 @@ int LevelFor(Vec2 shownSize, Vec2 size) {
     return level;
 }
 
+/// How far the filter spreads a pixel.
+float BlurAt(int level) {
+    return static_cast<float>((2 << level) - 1);
+}
+
+/// Where a part of a picture, grown by a margin, is on the screen. Both are in the picture's pixels.
+Polygon Placed(const Rect& part, float margin, const GpuPicture& picture, const Affine& toScreen) {
+    const Rect share{(part.min - margin) / picture.size(), (part.max + margin) / picture.size()};
+    return Polygon(share, Edge::Hard).Mapped(toScreen);
+}
+
 Rect BoundsOf(std::span<const Mesh::Vertex> vertices) {
     Rect bounds{vertices.front().place, vertices.front().place};
     for (const Mesh::Vertex& vertex : vertices) {
@@ -41,9 +53,15 @@ Mesh::Mesh(const DrawList& list, GpuPictures& pictures, float zoom) : pictures_(
         return patch.shape.area() > wholeView - 1 && IsOpaque(patch);
     };
 
-    std::size_t first = patches.size();
-    while (first > 0 && !hidesAll(patches[--first])) continue;
-    for (const Patch& patch : patches.subspan(first)) Add(patch);
+    Covers covers(zoom);
+    std::vector<Visible> visible;
+    for (const Patch& patch : patches | std::views::reverse) {
+        visible.push_back(Cull(patch, covers));
+        if (hidesAll(patch)) break;  // The pictures behind it need not even be loaded.
+    }
+    for (const auto& [patch, material, pieces] : visible | std::views::reverse) {
+        for (const Polygon& piece : pieces) Add(*patch, material, piece);
+    }
 }
 
 bool Mesh::IsOpaque(const Patch& patch) {
@@ -60,22 +78,31 @@ Mesh::Layer Mesh::Prepare(const PlacedSprite& placed, Polygon& shape) {
     if (const std::optional<Rect>& ink = picture.ink(); !ink) {
         shape = Polygon({}, Edge::Hard);
     } else if (!picture.opaque()) {
-        const float blur = static_cast<float>((2 << level) - 1);  // How far the filter spreads a pixel.
-        const Rect bounds{(ink->min - blur) / picture.size(), (ink->max + blur) / picture.size()};
-        shape.KeepInside(Polygon(bounds, Edge::Hard).Mapped(placed.toScreen));
+        shape.KeepInside(Placed(*ink, BlurAt(level), picture, placed.toScreen));
     }
     return {&picture, level, filter};
 }
 
-void Mesh::Add(const Patch& patch) {
+Mesh::Visible Mesh::Cull(const Patch& patch, Covers& covers) {
     Polygon shape = patch.shape;
     Material material{Prepare(patch.picture, shape)};
     for (const PlacedSprite& stencil : patch.stencils) {
         const Layer layer = Prepare(stencil, shape);
         if (!layer.picture->opaque()) material.stencils.push_back({layer, stencil.toScreen.Inverse()});
     }
-    if (shape.empty()) return;
+    std::vector<Polygon> pieces = covers.Uncovered(shape);
 
+    if (patch.tint.a >= 1 && material.stencils.empty() && !pieces.empty()) {
+        const GpuPicture& picture = *material.picture.picture;
+        const float blur = BlurAt(material.picture.level);
+        if (!picture.opaque())
+            shape.KeepInside(Placed(picture.core(), -blur, picture, patch.picture.toScreen));
+        covers.Add(shape);
+    }
+    return {&patch, std::move(material), std::move(pieces)};
+}
+
+void Mesh::Add(const Patch& patch, Material material, const Polygon& shape) {
     const Affine toPicture = patch.picture.toScreen.Inverse();
     std::vector<Vertex> corners;
     for (const Polygon::Corner& corner : shape.corners()) {

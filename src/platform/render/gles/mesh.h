@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/render/draw_list.h"
+#include "platform/render/gles/covers.h"
 #include "platform/render/gles/gpu_picture.h"
 
 namespace playhouse {
@@ -54,10 +55,19 @@ public:
     const std::vector<Batch>& batches() const { return batches_; }
 
 private:
+    /// A patch, cut down to what shows of it.
+    struct Visible {
+        const Patch* patch;
+        Material material;
+        std::vector<Polygon> pieces;
+    };
+
     bool IsOpaque(const Patch& patch);
     /// Also cuts off what the sprite leaves clear.
     Layer Prepare(const PlacedSprite& placed, Polygon& shape);
-    void Add(const Patch& patch);
+    /// Is given the patches from the front to the back.
+    Visible Cull(const Patch& patch, Covers& covers);
+    void Add(const Patch& patch, Material material, const Polygon& shape);
     void AddFringes(const Polygon& shape, const std::vector<Vertex>& corners,
                     std::vector<Vertex>& triangles) const;
     Batch& BatchFor(Material material, const Rect& bounds);
