@@ -15,6 +15,10 @@ namespace {
 constexpr int kRuns = 3;
 /// A scene's busiest moment is its worst median over this many frames.
 constexpr int kMomentFrames = 15;
+/// In bare frames. A frame that was once drawn faster than this is far from any limit, and later runs skip
+/// it.
+constexpr double kWorthDrawingAgain = 3;
+constexpr int kFiguresPerFrame = 3;
 
 struct FrameCost {
     double scene, logic, drawing;
@@ -37,14 +41,24 @@ double BareFrame(Player& player) {
     return Median(times);
 }
 
+bool IsWorthDrawing(std::size_t frame, const std::vector<double>& earlier) {
+    const auto wasSlow = [&](std::size_t index) {
+        const std::size_t at = index * kFiguresPerFrame + 2;
+        return at >= earlier.size() || earlier[at] > kWorthDrawingAgain * earlier.back();
+    };
+    // The frame before a slow one takes on the loading that the skipped frames left undone.
+    return wasSlow(frame) || wasSlow(frame + 1);
+}
+
 /// Scene number, logic and drawing of each frame in turn, and last of all the bare frame.
-std::vector<double> TimePlaythrough(const Door& door) {
+std::vector<double> TimePlaythrough(const Door& door, const std::vector<double>& earlier) {
     BenchPlayer player;
     std::vector<double> figures;
     player.Launch();
     player.run = [&](const auto& logic) {
-        const double thinking = MillisecondsOf(logic),
-                     drawing = MillisecondsOf([] { Screen().DrawScreen(); });
+        const double thinking = MillisecondsOf(logic);
+        const bool draws = IsWorthDrawing(figures.size() / kFiguresPerFrame, earlier);
+        const double drawing = draws ? MillisecondsOf([] { Screen().DrawScreen(); }) : INFINITY;
         const std::vector<std::string> scenes = Scenes().names();
         figures.insert(figures.end(), {1. * (std::ranges::find(scenes, Scenes().active()) - scenes.begin()),
                                        thinking, drawing});
@@ -58,14 +72,14 @@ std::vector<double> TimePlaythrough(const Door& door) {
 }
 
 std::vector<FrameCost> CostsInBareFrames(const Door& door, double& bare) {
-    std::vector<double> least = MeasureApart([&] { return TimePlaythrough(door); });
+    std::vector<double> least = MeasureApart([&] { return TimePlaythrough(door, {}); });
     for (int run = 1; run < kRuns; ++run) {
-        const std::vector<double> again = MeasureApart([&] { return TimePlaythrough(door); });
+        const std::vector<double> again = MeasureApart([&] { return TimePlaythrough(door, least); });
         std::ranges::transform(least, again, least.begin(), std::ranges::min);
     }
     bare = least.back();
     std::vector<FrameCost> frames;
-    for (std::size_t at = 0; at + 3 < least.size(); at += 3) {
+    for (std::size_t at = 0; at + kFiguresPerFrame < least.size(); at += kFiguresPerFrame) {
         frames.push_back({least[at], least[at + 1] / bare, least[at + 2] / bare});
     }
     return frames;
