@@ -1,5 +1,7 @@
 #include "platform/render/gles/device.h"
 
+#include <malloc.h>
+
 #include <cstddef>
 
 namespace playhouse {
@@ -56,7 +58,7 @@ void Device::Finish() {
 }
 
 void Device::Paint(const DrawList& list, const Rect& area, const Rect& viewport, Color backdrop) {
-    pictures_.Sweep();
+    const float freedPixels = pictures_.Sweep();
     const Mesh mesh(list, pictures_, viewport.size().y / area.size().y);
     const std::vector<Mesh::Vertex> vertices = mesh.vertices();
     glBufferData(GL_ARRAY_BUFFER, std::span(vertices).size_bytes(), vertices.data(), GL_STREAM_DRAW);
@@ -74,6 +76,8 @@ void Device::Paint(const DrawList& list, const Rect& area, const Rect& viewport,
         glDrawArrays(GL_TRIANGLES, first, count);
         first += count;
     }
+    // A scene has ended. The allocator would keep for ever whatever the new one has not taken of its memory.
+    if (freedPixels >= kScreenSize.x * kScreenSize.y) malloc_trim(0);
 }
 
 void Device::Apply(const Mesh::Material& material, const Affine& screenToTarget) {

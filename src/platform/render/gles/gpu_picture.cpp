@@ -162,8 +162,16 @@ GpuPicture& GpuPictures::Of(const Sprite& sprite) {
     return uploaded.picture;
 }
 
-void GpuPictures::Sweep() {
-    std::erase_if(uploads_, [](const auto& entry) { return entry.first.expired(); });
+float GpuPictures::Sweep() {
+    float freed = 0;
+    std::erase_if(uploads_, [&](const auto& entry) {
+        if (!entry.first.expired()) return false;
+        for (const auto& [cell, uploaded] : entry.second) {
+            freed += uploaded.picture.size().x * uploaded.picture.size().y;
+        }
+        return true;
+    });
+    return freed;
 }
 
 }  // namespace playhouse
