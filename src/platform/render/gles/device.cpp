@@ -1,7 +1,5 @@
 #include "platform/render/gles/device.h"
 
-#include <malloc.h>
-
 #include <cstddef>
 
 namespace playhouse {
@@ -76,8 +74,9 @@ void Device::Paint(const DrawList& list, const Rect& area, const Rect& viewport,
         glDrawArrays(GL_TRIANGLES, first, count);
         first += count;
     }
-    // A scene has ended. The allocator would keep for ever whatever the new one has not taken of its memory.
-    if (freedPixels >= kScreenSize.x * kScreenSize.y) malloc_trim(0);
+    untilFirstFrame_.reset();
+    // A scene has ended, and the new one has taken what it needs of its memory.
+    if (freedPixels >= kScreenSize.x * kScreenSize.y) ReturnFreeMemory();
 }
 
 void Device::Apply(const Mesh::Material& material, const Affine& screenToTarget) {

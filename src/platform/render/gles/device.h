@@ -1,7 +1,9 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
+#include "platform/render/gles/heap.h"
 #include "platform/render/gles/mesh.h"
 #include "platform/render/gles/program.h"
 
@@ -23,6 +25,7 @@ private:
     void Paint(const DrawList& list, const Rect& area, const Rect& viewport, Color backdrop);
     void Apply(const Mesh::Material& material, const Affine& screenToTarget);
 
+    std::optional<LargePages> untilFirstFrame_{std::in_place};
     Handle<glGenVertexArrays, glDeleteVertexArrays> layout_;
     Handle<glGenBuffers, glDeleteBuffers> vertices_;
     GpuPictures pictures_;
