@@ -35,6 +35,12 @@ Node Hand(Node parent, std::string name) {
     return hand;
 }
 
+Node BusyHand(Node parent, std::string name, std::string state) {
+    const Node hand = Hand(parent, std::move(name));
+    hand.Animate().Add({.from = "default", .to = std::move(state)});
+    return hand;
+}
+
 void LayOutHints(PointerTutorial& tutorial, const std::vector<HintMarker>& markers) {
     const Node root = tutorial.object();
     for (int n = 0; const HintMarker& marker : markers) {

@@ -18,6 +18,9 @@ struct HintMarker {
 /// "pointerTap".
 Node Hand(Node parent, std::string name);
 
+/// One that goes into a state by itself whenever it is shown, as a rule to tap.
+Node BusyHand(Node parent, std::string name, std::string state = "pointerTap");
+
 void LayOutHints(PointerTutorial& tutorial, const std::vector<HintMarker>& markers);
 
 /// The hand of a scene and its markers, by marker number:  Hints<Tutorial1>(canvas, {{.from = {0, 200}}}).

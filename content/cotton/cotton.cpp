@@ -3,6 +3,7 @@
 #include "content/common/titles.h"
 #include "content/cotton/scenes/scenes.h"
 #include "framework/framework.h"
+#include "games/cotton/shop.h"
 
 namespace playhouse {
 
@@ -10,6 +11,10 @@ void AddCottonScenes() {
     Scenes().Add("SplashFlower", cotton::Splash);
     Scenes().Add("TransitionSceneSSS", RelayScene<LevelTransitionFlower>);
     AddStage("MainScene", Game::Cotton, "cotton/title/background", cotton::Home);
+    AddStage("Gameplay", Game::Cotton, "cotton/backgrounds/funfair", cotton::Make);
+    AddStage("Gameplay2", Game::Cotton, "cotton/backgrounds/funfair", cotton::Eat);
+
+    Shared<GameHooks>().videoEffects[VideoOrder::CottonItem] = [](Object&) { return Shop::VideoWatched(); };
 }
 
 }  // namespace playhouse

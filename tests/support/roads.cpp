@@ -1,5 +1,6 @@
 #include "tests/support/roads.h"
 
+#include "tests/support/cotton_road.h"
 #include "tests/support/slushy_road.h"
 
 namespace playhouse {
@@ -7,6 +8,7 @@ namespace playhouse {
 void PlayWhole(Playthrough& player, const Door& door) {
     const std::string_view area = door.area;
     if (area == "slushy") slushy::Road{player}.Play();
+    if (area == "cotton") cotton::Road{player}.Play();
 }
 
 }  // namespace playhouse

@@ -6,5 +6,7 @@ namespace playhouse::cotton {
 
 void Splash(Node scene);
 void Home(const Stage& stage);
+void Make(const Stage& stage);
+void Eat(const Stage& stage);
 
 }  // namespace playhouse::cotton

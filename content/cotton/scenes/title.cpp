@@ -5,6 +5,7 @@
 #include "framework/game/ads_managers.h"
 #include "framework/game/global_variables.h"
 #include "framework/game/splash_scenes.h"
+#include "games/cotton/shop.h"
 
 namespace playhouse::cotton {
 namespace {
@@ -43,6 +44,7 @@ void Splash(Node scene) {
     KeptCurtain(scene, true).With<LevelTransitionFlower>().With<EscapeButtonManager>();
     scene.Group("GlobalVariables").With<GlobalVariables>();
     scene.Group("AdsManager").With<AdsManager>();
+    scene.Group("DATA_MANAGER").With<Shop>();
     Sounds(scene);
 }
 

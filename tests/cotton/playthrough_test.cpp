@@ -1,0 +1,189 @@
+#include "framework/framework.h"
+#include "games/common/item_tile.h"
+#include "games/cotton/eating_mask.h"
+#include "games/cotton/gameplay.h"
+#include "tests/support/cotton_road.h"
+#include "tests/support/doors.h"
+
+namespace playhouse::cotton {
+namespace {
+
+using testing::Contains;
+
+int Difference(Rgba a, Rgba b) {
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+}
+
+struct CottonCandy : Playthrough {
+    Road road{*this};
+
+    Rgba PixelAt(Vec2 point) { return Screenshot().At(point.x, point.y); }
+    static bool Locked(const Object& item) {
+        return item.Child(ItemTile::kVideoBadge).activeSelf() || item.Child(ItemTile::kGemBadge).activeSelf();
+    }
+    static std::string Counter() { return Find<Text>("GameCoins/Text")->text; }
+};
+
+TEST_F(CottonCandy, APlainCandyIsMadeEatenAndEatenAgain) {
+    road.shots = "plain";
+    Boot();
+    road.Enter();
+    road.Choose(2, 2, 1);
+    road.Spin();
+    EXPECT_EQ(Prefs().GetInt("TUTORIAL"), 2);
+    EXPECT_THAT(Audio().Audible(), testing::Not(Contains("cotton/machine")));
+
+    const Vec2 berry = kCandy + Vec2{110, 60};
+    const Rgba bare = PixelAt(berry);
+    road.Decorate();
+    const Rgba decorated = PixelAt(berry);
+    EXPECT_GT(Difference(bare, decorated), 60);
+
+    road.Unwrap();
+    EXPECT_LT(Difference(PixelAt(berry), decorated), 12);
+    Tap(berry);
+    Wait(4);
+    EXPECT_GT(Difference(PixelAt(berry), decorated), 60);
+    road.Shot("hint");
+    road.Eat();
+
+    Press(OnPopUp("EndMenu", "ButtonReplay"));
+    Until("TransitionSceneSSS");
+    Press("ButtonTapToEat");
+    Wait(2.1f);
+    EXPECT_LT(Difference(PixelAt(berry), decorated), 12);
+    Press("TopButtonsHolder/ButtonHome");
+    Until("MainScene");
+    LeaveGame(*this);
+}
+
+TEST_F(CottonCandy, ARainbowCandysDecorationsAreMovedScaledDeletedAndKeptOnIt) {
+    road.shots = "rainbow";
+    Prestore([](Store& store) { store.SetString("Datas9", "x;;3;99"); });
+    Boot();
+    road.Enter();
+    road.Choose(4, 1, GameDataFlower::kRainbowFlavor);
+    road.Spin();
+    EXPECT_EQ(Find<Image>("StickHolder/Cotton")->sprite, Sprite("cotton/candy/rainbow", 3));
+
+    road.OpenGroup(3);
+    road.TapItem(1);
+    const Ref<Object> heart = ActiveDecoration();
+    Drag(*heart, Spot(790, kCandy.y - 40));
+    EXPECT_THAT(Spot(*heart).pixel().x - kCandy.x, testing::AllOf(testing::Gt(100), testing::Lt(216)));
+
+    const float side = heart->size().x;
+    Drag(*Find<DecorationTransformFlower>()->ButtonScale, Spot(*heart).pixel() + Vec2{190, -60});
+    EXPECT_GT(heart->size().x, side);
+    EXPECT_NE(heart->rotation, 0);
+    road.Shot("scaled");
+    Tap(*Find<DecorationTransformFlower>()->ButtonDelete);
+    EXPECT_FALSE(heart);
+
+    Press("ButtonNext");
+    Press("ButtonBack");
+    road.Decorate();
+    road.Unwrap();
+    road.Eat();
+    Press(OnPopUp("EndMenu", "ButtonHome"));
+    Until("MainScene");
+}
+
+TEST_F(CottonCandy, AVideoUnlocksWhatWasAskedForWhereverThePlayerHasGoneSince) {
+    Boot();
+    road.Enter();
+    Press("Shapes/Shape1");
+    UntilTouchable("Sticks/Stick8");
+    Wait(1);
+    Tap("Sticks/Stick8");
+    EXPECT_THAT(TakeRequests(), Contains("show_Inter_Video_Ad 12"));
+    Answer("GetVideoCallback", "true");
+    EXPECT_FALSE(Locked(*Find("Stick8/Item")));
+    EXPECT_EQ(CottonData().SelectedStick, 0);
+
+    Boot();
+    road.Enter();
+    road.Choose(1, 8, 2);
+    road.Spin();
+    road.OpenGroup(2);
+    road.TapItem(4);
+    road.OpenGroup(1);
+    Press("ButtonNext");
+    Answer("GetVideoCallback", "true");
+    Answer("GetVideoCallback", "true");
+    EXPECT_EQ(Prefs().GetString("Datas8"), "0;1;7");
+    EXPECT_EQ(Prefs().GetString("Datas2"), "0;1;3");
+    EXPECT_FALSE(Prefs().Has("Datas0") || Prefs().Has("Datas1"));
+
+    road.Unwrap();
+    Press("VideoBtn");
+    Answer("GetVideoCallback", "true");
+    EXPECT_EQ(Counter(), "100");
+    Press("CommentBtn");
+    Answer("GetCmCallback", "true");
+    EXPECT_EQ(Counter(), "188");
+}
+
+TEST_F(CottonCandy, FiftyGemsUnlockAFlavorForGoodAndFortyNineDoNot) {
+    options.flags.video = 0;
+    Prestore([](Store& store) { store.SetInt("Gems", 99); });
+    Boot();
+    road.Enter();
+    Press("Shapes/Shape3");
+    UntilTouchable("Sticks/Stick1");
+    Press("Sticks/Stick1");
+    Press("Flavors/Flavor5");
+    EXPECT_EQ(Counter(), "49");
+    Press("Flavors/Flavor6");
+    EXPECT_THAT(TakeRequests(), Contains("showToast 金币不足!"));
+    EXPECT_TRUE(Locked(*Find("Flavor6/Item")));
+
+    Boot();
+    road.Enter();
+    road.Choose(3, 1, 5);
+    EXPECT_EQ(CottonData().SelectedFlavor, 5);
+    EXPECT_EQ(Gems.Get(), 49);
+}
+
+TEST_F(CottonCandy, AStillStickGathersNothingAndReplayBeginsAgain) {
+    Boot();
+    road.Enter();
+    road.Choose(1, 1, 1);
+    Until("the switch",
+          [] { return Find("ButtonMachineOn") && Find<Button>("ButtonMachineOn")->interactable; });
+    Tap("ButtonMachineOn");
+    Wait(2);
+    Down({480, 450});
+    Move(1, {0, 1400});
+    Wait(1);
+    const Ref<CottonStick> stick = Find<CottonStick>();
+    const Vec2 grown = stick->CottonShape->object().scale;
+    Wait(3);
+    EXPECT_EQ(stick->CottonShape->object().scale, grown);
+    EXPECT_LT(Distance(stick->AddCottonTarget->position(), {-1.7f, -2.5f}), 0.01f);
+    Up();
+    Press("ButtonHome");
+    Until("MainScene");
+    EXPECT_THAT(Audio().Audible(), testing::Not(Contains("cotton/machine")));
+
+    Press("ButtonPlay");
+    road.Choose(1, 1, 1);
+    road.Spin();
+    Press("ButtonReplay");
+    UntilTouchable("Shapes/Shape2");
+    EXPECT_EQ(CottonData().SelectedShape, 0);
+}
+
+TEST(EatingMask, ABiteIsCutOffAtTheEdgeAndItsRingLeavesThinCandy) {
+    Pixels mask = EatingMask::AlphaScale(Pixels(800, 1400, {0, 0, 0, 255}));
+    Pixels bite(128, 128);
+    bite.At(64, 64).b = 128;
+    bite.At(65, 64).b = 255;
+    EatingMask::Bite(mask, {0, 700}, bite);
+    EXPECT_EQ(EatingMask::CountCandy(mask), 400 * 700 - 64 * 128 + 2);
+    EXPECT_EQ(mask.At(0, 350).a, 102);
+    EXPECT_EQ(mask.At(1, 350).a, 255);
+}
+
+}  // namespace
+}  // namespace playhouse::cotton
