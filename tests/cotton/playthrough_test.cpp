@@ -131,6 +131,7 @@ TEST_F(CottonCandy, FiftyGemsUnlockAFlavorForGoodAndFortyNineDoNot) {
     road.Enter();
     Press("Shapes/Shape3");
     UntilTouchable("Sticks/Stick1");
+    Wait(1);
     Press("Sticks/Stick1");
     Press("Flavors/Flavor5");
     EXPECT_EQ(Counter(), "49");
