@@ -93,13 +93,20 @@ void Road::Paint(int color, Vec2 from, Vec2 to) {
 void Road::FillCup() {
     SlideTo(2);
     Shot("flavors", 1.8f);
-    RefillIfLow(2);
+    RefillIfEmpty(2);
     Pour(3.5f);
     SlideTo(1);
-    RefillIfLow(1);
+    RefillIfEmpty(1);
     Shot("flavors_half_full");
     Pour(6);
     Shot("flavors_full", 1.2f);
+    // After a few drinks a container runs dry before the cup is full.
+    for (int tries = 0; tries < 2; ++tries) {
+        player.Wait(5);
+        if (Scenes().active() != "SelectFlavor") break;
+        RefillIfEmpty(1);
+        Pour(6);
+    }
     player.Until("SlushDecoration");
 }
 
@@ -114,12 +121,8 @@ void Road::SlideTo(int flavor) {
     throw std::runtime_error(fmt::format("The strip never stops at container {}", flavor));
 }
 
-void Road::RefillIfLow(int flavor) {
-    constexpr int kEnoughForACup = 33;
-    const auto level = [flavor] { return SlushyData().FlavorsContainersList[flavor - 1]; };
-    if (level() >= kEnoughForACup) return;
-    if (level() > GameData::kEmptyLevel)
-        throw std::runtime_error("Too little slush to pour, too much to refill");
+void Road::RefillIfEmpty(int flavor) {
+    if (SlushyData().FlavorsContainersList[flavor - 1] > GameData::kEmptyLevel) return;
 
     player.Tap(kHandle);
     // The pictures of the refill scenes are their own tests' business.

@@ -28,7 +28,7 @@ struct Road {
     void FillCup();
     /// Swipes until that container's handle can be pressed.
     void SlideTo(int flavor);
-    void RefillIfLow(int flavor);
+    void RefillIfEmpty(int flavor);
     void Pour(float seconds);
 
     // "SlushDecoration".
