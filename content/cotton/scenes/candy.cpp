@@ -11,6 +11,7 @@ constexpr Vec2 kGrip{114, -236};
 constexpr Vec2 kTip{0, 458};
 constexpr float kStirringScale = 0.55f;
 constexpr float kStirringTilt = 135;
+constexpr float kPastel = 0.6f;
 
 /// An outline's right half, from the top down; the left half mirrors it.
 EdgeShape Mirrored(std::vector<Vec2> points) {
@@ -50,8 +51,10 @@ Node Stream(Node parent) {
                         .speed = {120, 320},
                         .size = {30, 56},
                         .angle = {0, 360}};
+    // White floss over the tinted keeps even the rainbow's darkest moments pastel.
+    stream.Picture("Light", "cotton/machine/stream").Tint(kWhite.WithAlpha(kPastel));
     const Node fluff = stream.Particles("Tufts", tufts);
-    return stream.EachFrame([=] { fluff.Tint(stream.Get<Image>().color); });
+    return stream.EachFrame([=] { fluff.Tint(Lerp(stream.Get<Image>().color, kWhite, kPastel)); });
 }
 
 /// A hand that stirs.
@@ -69,14 +72,25 @@ Clip Tutorial(Node hint) {
         .Event(kSeconds, "TutorialCottonStickAnimationFinished");
 }
 
+/// The candy stands up, and dances until the decorations come.
+Clip Finished() {
+    Clip clip(5.2f);
+    clip.Scale({{0, kStirringScale}, {0.7f, 1}});
+    clip.Turn({{0, kStirringTilt},
+               {0.7f, 0, Ease::OutBack},
+               {2, 0},
+               {2.4f, 9},
+               {3, -9},
+               {3.6f, 7},
+               {4.2f, -5},
+               {4.7f, 0}});
+    return clip.On("Cotton").With(Squash(), 4.7f);
+}
+
 void Animate(Node holder, Node stream, Node hint) {
     const auto showing = [&](float alpha) {
         return Clip().On(hint).Fade({{0, 0}}).On(stream).Fade({{0, alpha}});
     };
-    Clip finished(0.7f);
-    finished.Turn({{0, kStirringTilt}, {0.7f, 0, Ease::OutBack}})
-        .Scale({{0, kStirringScale}, {0.7f, 1}})
-        .With(showing(0));
     holder.Animate()
         .State("Arrive", PopIn(kPopInSeconds, kStirringScale))
         .Then("Default")
@@ -84,7 +98,7 @@ void Animate(Node holder, Node stream, Node hint) {
         .State("Adding", showing(1))
         .State("tutorial", Tutorial(hint))
         .Then("Default")
-        .State("AddCottonFinished", finished)
+        .State("AddCottonFinished", Finished().With(showing(0)))
         .Add({.from = "Default", .to = "Adding", .when = BoolIs("AddCotton", true), .fade = 0.2f})
         .Add({.from = "Adding", .to = "Default", .when = BoolIs("AddCotton", false), .fade = 0.2f});
 }
@@ -116,8 +130,7 @@ void Stick(Node parent, Gameplay& scene) {
     stick.AddCottonTarget = holder.Group("AddCottonTarget").At(kTip);
     stick.AddCottonImage = stream;
     reach.EachFrame([reach, &stick] {
-        const bool rainbow = CottonData().SelectedFlavor == GameDataFlower::kRainbowFlavor;
-        if (!rainbow) stick.AddCottonImage->color = Lerp(stick.CottonShape->color, kWhite, 0.6f);
+        if (!CottonData().rainbow()) stick.AddCottonImage->color = stick.CottonShape->color;
         if (stick.finished()) reach.Hidden();
     });
 

@@ -10,8 +10,9 @@ namespace {
 using Group = DecorationsMenuScript::Group;
 
 constexpr int kMostItems = 24;
-constexpr Vec2 kRowShown{0, -420};
+constexpr Vec2 kRowShown{0, -422};
 constexpr Vec2 kRowHidden{0, -820};
+constexpr float kGroupPitch = 170;
 constexpr float kRowSeconds = 0.3f;
 
 constexpr std::array kBags{"pink_hearts",  "blue_stars",    "lemon_dots",    "teddy_paws",
@@ -34,7 +35,7 @@ Node GroupButtons(Node footer, int number, int first, int last, DecorationsMenuS
     const Node buttons = footer.Group(fmt::format("Decorations{}", number));
     for (int group = first; group <= last; ++group) {
         Tile(buttons, fmt::format("ButtonDecoration{}", group), {"cotton/menus/groups", group - 1})
-            .At(GridCell(group - first, {last - first + 1, 1, {170, 0}}))
+            .At(GridCell(group - first, {last - first + 1, 1, {kGroupPitch, 0}}))
             .OnClick(menu, &DecorationsMenuScript::ButtonDecorationsGroupClicked, group);
     }
     return buttons;
@@ -46,7 +47,10 @@ Clip ShowMenu(int number, bool withHint) {
     clip.On("UIFooterHolder1").With(SlideIn({0, -230}));
     clip.On("UIFooterHolder1/Decorations1").Show({{0, number == 1}});
     clip.On("UIFooterHolder1/Decorations2").Show({{0, number == 2}});
-    clip.On("UIFooterHolder1/Hint").Show({{0, withHint}});
+    // The hand points at the second button.
+    clip.On("UIFooterHolder1/Hint")
+        .Show({{0, withHint}})
+        .Move({{0, {number == 1 ? 0 : -kGroupPitch / 2, 30}}});
     return clip.On("Row").Show({{0, false}}).Call(0, Sounding("common/slide"));
 }
 
@@ -64,15 +68,18 @@ Clip ShowRow(float after) {
 }  // namespace
 
 void DecorationMenus(Node bar, DecorationsMenuScript& menu) {
-    menu.groups = {Group{Sheet("cotton/decorations/pearls")},
-                   Group{Sheet("cotton/decorations/fruits_cakes")},
-                   Group{Sheet("cotton/decorations/hearts_flowers")},
-                   LargeItems("bags", kBags),
-                   Group{Sheet("cotton/decorations/bows")},
-                   Group{Sheet("cotton/decorations/toys")},
-                   LargeItems("backgrounds", kBackgrounds)};
+    menu.Pearls = {Sheet("cotton/decorations/pearls")};
+    menu.FruitsCakes = {Sheet("cotton/decorations/fruits_cakes")};
+    menu.HeartsFlowers = {Sheet("cotton/decorations/hearts_flowers")};
+    menu.CottonBagSpites = LargeItems("bags", kBags);
+    menu.BowSpites = {Sheet("cotton/decorations/bows")};
+    menu.ToysSpites = {Sheet("cotton/decorations/toys")};
+    menu.BackgroundSpites = LargeItems("backgrounds", kBackgrounds);
 
-    const ScrollingTiles row = TileRow(bar.Group("Row").Hidden());
+    // The shelf runs on behind the tray, so that no gap opens as the row bounces.
+    const Node shelf = bar.Group("Row").Hidden();
+    shelf.Panel("Shelf", "common/shelf_panel", {kScreenSize.x + 16, 380}, {64, 64}).At(0, -100).TakesHits();
+    const ScrollingTiles row = TileRow(shelf);
     const Node spares = bar.Group("HiddenButtonsHolder").Hidden();
     for (int n = 0; n < kMostItems; ++n) Tile(spares, "Item", {}, TileLook::Sky);
     menu.scrollRect = row.window;
@@ -82,14 +89,14 @@ void DecorationMenus(Node bar, DecorationsMenuScript& menu) {
     const Node footer = Tray(bar, "UIFooterHolder1");
     GroupButtons(footer, 1, 1, 3, menu);
     GroupButtons(footer, 2, 4, 7, menu);
-    BusyHand(footer.Group("Hint").At(0, 30).Scale(1, -1), "Hand");
+    BusyHand(footer.Group("Hint").Scale(1, -1), "Hand");
 
     bar.Animate()
         .State("Hidden",
                Clip().On(footer).With(Parked({0, -500})).On("UIFooterHolder1/Hint").Show({{0, false}}))
         .State("ShowDecorationsBottom", ShowMenu(1, true))
         .State("ShowDecorationsBottom1", ShowMenu(1, false))
-        .State("ShowDecorationsBottom2", ShowMenu(2, false))
+        .State("ShowDecorationsBottom2", ShowMenu(2, true))
         .State("ShowDecorationsTop", ShowRow(0))
         .State("HideAndShowDecorationsTop", ShowRow(0.2f));
 }

@@ -16,11 +16,11 @@ constexpr Vec2 kNeck{0, -130};
 Node Wrapping(Node canvas) {
     const Node wrapping = canvas.Group("Wrapping").At(kNeck).Alpha(1);
     Clip unwrap(1);
-    unwrap.Fade({{0.5f, 1}, {0.95f, 0}}).Call(0, Sounding("common/sparkle"));
+    unwrap.Fade({{0.6f, 1}, {0.95f, 0}}).Call(0, Sounding("common/sparkle"));
     for (const auto& [name, side] : {std::pair{"left", -1.f}, {"right", 1.f}}) {
         const Node hinge = wrapping.Group(name);
         hinge.Picture("Half", fmt::format("cotton/wrapping/{}", name)).At(Vec2{150 * side, 180} - kNeck);
-        unwrap.On(hinge).Turn({{0, 0}, {0.9f, -70 * side, Ease::InBack}});
+        unwrap.On(hinge).Turn({{0, 0}, {0.12f, 3 * side}, {0.9f, -70 * side}});
     }
     wrapping.Animate().State("Wrapped").State("unwrap", unwrap);
     return wrapping;

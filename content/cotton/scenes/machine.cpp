@@ -58,11 +58,19 @@ void PouringJar(Node body, Gameplay& scene) {
 void FollowTheFlavor(Node body, Gameplay& scene) {
     body.EachFrame([body, &scene] {
         const int flavor = CottonData().SelectedFlavor;
-        const bool rainbow = flavor == GameDataFlower::kRainbowFlavor;
+        const bool rainbow = CottonData().rainbow();
         scene.CottonSpriteSugar->sprite = {"cotton/machine/sugar", rainbow};
         body["Jar/Lid"].Get<Image>().sprite = {"cotton/jar/lids", std::max(flavor - 1, 0)};
         for (const char* part : {"Tube", "Pour", "Nozzle"})
             body[part].Tint(rainbow ? kLilac : scene.PSFlavor->color);
+    });
+}
+
+/// The hopper empties as the candy grows, which tells how much stirring is left.
+void DrainWithTheStick(Node body, Gameplay& scene) {
+    body["Sugar"].EachFrame([&scene] {
+        const float used = scene.cottonStick->progress();
+        if (used > 0) scene.CottonSpriteSugar->fillAmount = 1 - used;
     });
 }
 
@@ -90,6 +98,7 @@ Node Body(Node machine, Gameplay& scene) {
     scene.ButtonMachineOn->interactable = false;
     BusyHand(body.Group("Hint").At(kSwitchPlace).Alpha(0), "Hand");
     FollowTheFlavor(body, scene);
+    DrainWithTheStick(body, scene);
     return body;
 }
 
@@ -183,7 +192,8 @@ Clip Finished() {
     clip.With(SlideOut({0, -1150}, 1), 1.2f);
     clip.On("Body/Floss").With(FadeOut(0.8f));
     clip.On("Body/Needle").Turn({{0, -50}, {0.8f, 60}});
-    clip.On("Body/Sugar").Fill({{0, 1}, {0.8f, 0}});
+    clip.On("Body/Nozzle").With(FadeOut());
+    clip.On("Body/Tube").With(FadeOut(0.8f));
     return clip.Call(1.3f, Sounding("common/slide"));
 }
 

@@ -64,7 +64,7 @@ void CottonStick::OnFrame() {
     animCottonStick->SetBool("AddCotton", gathering);
     if (gathering) Grow();
 
-    if (CottonData().SelectedFlavor == GameDataFlower::kRainbowFlavor) {
+    if (CottonData().rainbow()) {
         AddCottonImage->color = {r.Advance(), g.Advance(), b.Advance(), 1};
     }
     timeStop += Time().delta();
@@ -87,6 +87,10 @@ void CottonStick::Grow() {
     bEnableDrag = false;
     OnEndDrag();
     StartRoutine(AddCottonFinished());
+}
+
+float CottonStick::progress() const {
+    return (percent - kFirstSize) / (1 - kFirstSize);
 }
 
 float CottonStick::Channel::Advance() {

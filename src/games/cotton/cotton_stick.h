@@ -25,12 +25,16 @@ public:
     /// Allows dragging, and shows how if nothing has happened after a while.
     void TutorialCottonStickAnimationFinished();
 
+    /// From 0 with a bare stick to 1 with a whole candy.
+    float progress() const;
     bool finished() const { return bFinished; }
 
 protected:
     void OnFrame() override;
 
 private:
+    static constexpr float kFirstSize = 0.3f;
+
     /// One channel of the rainbow stream, which runs up and down by a step a frame.
     struct Channel {
         int value;
@@ -50,9 +54,9 @@ private:
     bool bDrag = false;
     bool bTutorial = false;
     bool bFinished = false;
-    bool bAddCotton = false;  ///< The finger has moved since it was last still.
-    float timeStop = 0;       ///< Since it last moved.
-    float percent = 0.3f;     ///< The cotton's size.
+    bool bAddCotton = false;     ///< The finger has moved since it was last still.
+    float timeStop = 0;          ///< Since it last moved.
+    float percent = kFirstSize;  ///< The cotton's size.
     Channel r{0}, g{120}, b{240};
 };
 

@@ -1,5 +1,7 @@
 #include "games/cotton/decorations_menu_script.h"
 
+#include <array>
+
 #include "framework/framework.h"
 #include "games/common/item_tile.h"
 #include "games/cotton/shop.h"
@@ -51,6 +53,12 @@ void DecorationsMenuScript::MarkSelectedGroup(int group) {
         const auto button = fmt::format("UIFooterHolder1/Decorations{}/ButtonDecoration{}", menu, each);
         object().Child(button).Get<ItemTile>()->chosen = each == group;
     }
+}
+
+const DecorationsMenuScript::Group& DecorationsMenuScript::shown() const {
+    const std::array groups{&Pearls,    &FruitsCakes, &HeartsFlowers,   &CottonBagSpites,
+                            &BowSpites, &ToysSpites,  &BackgroundSpites};
+    return *groups.at(static_cast<int>(shownGroup_) - 1);
 }
 
 void DecorationsMenuScript::CreateDecorations() {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "framework/widgets/decoration_transform.h"
 #include "games/cotton/game_data_flower.h"
 
@@ -22,7 +20,7 @@ public:
 
     DecorationsMenuScript();
 
-    std::array<Group, kGroups> groups;
+    Group Pearls, FruitsCakes, HeartsFlowers, CottonBagSpites, BowSpites, ToysSpites, BackgroundSpites;
     Ref<Image> Background, CottonBag, Bow;
     Ref<Object> StickDecorationsHolder, ToysHolder;
     /// The row's tiles, and the spare ones.
@@ -50,7 +48,7 @@ private:
     void MarkSelectedGroup(int group);
 
     Animator& animDecorations() const { return *object().Get<Animator>(); }
-    const Group& shown() const { return groups.at(static_cast<int>(shownGroup_) - 1); }
+    const Group& shown() const;
 
     MenuNumber MenuNo = kCandyMenu;
     int selectedGroup = 0;  ///< 0 for none.

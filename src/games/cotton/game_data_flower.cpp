@@ -1,21 +1,9 @@
 #include "games/cotton/game_data_flower.h"
 
+#include <array>
+
 namespace playhouse {
 namespace {
-
-struct ListDefaults {
-    CottonList list;
-    int items;
-    std::string_view unlocked;
-};
-
-constexpr ListDefaults kLists[] = {
-    {CottonList::Pearls, 16, "0;1"},        {CottonList::FruitsCakes, 16, "0;1"},
-    {CottonList::HeartsFlowers, 24, "0;1"}, {CottonList::CottonBags, 16, "0;1;4"},
-    {CottonList::Bows, 8, "0;1"},           {CottonList::Toys, 16, "0;1;4"},
-    {CottonList::Backgrounds, 16, "0;1;4"}, {CottonList::Sticks, 12, "0;1"},
-    {CottonList::Flavors, 12, "0;1"},
-};
 
 std::string KeyOf(CottonList list) {
     return fmt::format("Datas{}", static_cast<int>(list));
@@ -23,20 +11,28 @@ std::string KeyOf(CottonList list) {
 
 }  // namespace
 
-GameDataFlower::GameDataFlower() {
-    for (const ListDefaults& defaults : kLists) {
-        lists_.emplace_back(defaults.items, false);
-        SetUnlockedFromString(defaults.list, defaults.unlocked);
+GameDataFlower::Unlocks GameDataFlower::FreeAtFirst(int items, std::initializer_list<int> free) {
+    Unlocks unlocked(items);
+    for (const int index : free) unlocked.at(index) = true;
+    return unlocked;
+}
+
+GameDataFlower::Unlocks GameDataFlower::*GameDataFlower::MemberOf(CottonList list) {
+    using D = GameDataFlower;
+    constexpr std::array kLists{&D::UnlockedPearls,      &D::UnlockedFruitsCakes, &D::UnlockedHeartsFlowers,
+                                &D::UnlockedCottonBags,  &D::UnlockedBows,        &D::UnlockedToys,
+                                &D::UnlockedBackgrounds, &D::UnlockedSticks,      &D::UnlockedFlavors};
+    return kLists.at(static_cast<int>(list) - 1);
+}
+
+void GameDataFlower::GetUnlocekedItems() {
+    for (int number = 1; number <= static_cast<int>(CottonList::Flavors); ++number) {
+        const CottonList list{number};
+        SetUnlockedFromString(this->*MemberOf(list), Prefs().GetString(KeyOf(list)));
     }
 }
 
-void GameDataFlower::Init() {
-    for (const ListDefaults& each : kLists)
-        SetUnlockedFromString(each.list, Prefs().GetString(KeyOf(each.list)));
-}
-
-void GameDataFlower::SetUnlockedFromString(CottonList list, std::string_view text) {
-    std::vector<bool>& unlocked = lists_[Slot(list)];
+void GameDataFlower::SetUnlockedFromString(Unlocks& unlocked, std::string_view text) {
     for (const std::string& piece : Split(text, ';')) {
         const int index = ParseInt(piece).value_or(0);
         if (index >= 0 && index < std::ssize(unlocked)) unlocked[index] = true;
@@ -44,14 +40,15 @@ void GameDataFlower::SetUnlockedFromString(CottonList list, std::string_view tex
 }
 
 void GameDataFlower::Unlock(CottonItem item) {
-    lists_.at(Slot(item.list)).at(item.index) = true;
-    SaveUnlocekedItemsToPP(item.list);
+    Unlocks& unlocked = this->*MemberOf(item.list);
+    unlocked.at(item.index) = true;
+    SaveUnlocekedItemsToPP(item.list, unlocked);
 }
 
-void GameDataFlower::SaveUnlocekedItemsToPP(CottonList list) const {
+void GameDataFlower::SaveUnlocekedItemsToPP(CottonList list, const Unlocks& unlocked) {
     std::vector<int> indices;
-    for (int index = 0; index < std::ssize(lists_[Slot(list)]); ++index) {
-        if (IsUnlocked({list, index})) indices.push_back(index);
+    for (int index = 0; index < std::ssize(unlocked); ++index) {
+        if (unlocked[index]) indices.push_back(index);
     }
     Prefs().SetString(KeyOf(list), fmt::format("{}", fmt::join(indices, ";")));
 }

@@ -31,8 +31,6 @@ class GameDataFlower {
 public:
     static constexpr int kRainbowFlavor = 4;
 
-    GameDataFlower();
-
     // From 1; 0 while none is chosen.
     int SelectedShape = 0;
     int SelectedStick = 0;
@@ -40,18 +38,32 @@ public:
     /// The locked item that was asked for last, until it is paid for.
     std::optional<CottonItem> itemToUnlock;
 
-    /// Adds what is stored to the lists. Nothing is ever locked again.
-    void Init();
-    bool IsUnlocked(CottonItem item) const { return lists_.at(Slot(item.list)).at(item.index); }
+    bool rainbow() const { return SelectedFlavor == kRainbowFlavor; }
+
+    void Init() { GetUnlocekedItems(); }
+    bool IsUnlocked(CottonItem item) const { return (this->*MemberOf(item.list)).at(item.index); }
     /// Stores the item's list too.
     void Unlock(CottonItem item);
 
 private:
-    static std::size_t Slot(CottonList list) { return static_cast<std::size_t>(list) - 1; }
-    void SetUnlockedFromString(CottonList list, std::string_view text);
-    void SaveUnlocekedItemsToPP(CottonList list) const;
+    using Unlocks = std::vector<bool>;
 
-    std::vector<std::vector<bool>> lists_;
+    static Unlocks FreeAtFirst(int items, std::initializer_list<int> free);
+    static Unlocks GameDataFlower::*MemberOf(CottonList list);
+    /// Adds what is stored to the lists. Nothing is ever locked again.
+    void GetUnlocekedItems();
+    static void SetUnlockedFromString(Unlocks& unlocked, std::string_view text);
+    static void SaveUnlocekedItemsToPP(CottonList list, const Unlocks& unlocked);
+
+    Unlocks UnlockedPearls = FreeAtFirst(16, {0, 1});
+    Unlocks UnlockedFruitsCakes = FreeAtFirst(16, {0, 1});
+    Unlocks UnlockedHeartsFlowers = FreeAtFirst(24, {0, 1});
+    Unlocks UnlockedCottonBags = FreeAtFirst(16, {0, 1, 4});
+    Unlocks UnlockedBows = FreeAtFirst(8, {0, 1});
+    Unlocks UnlockedToys = FreeAtFirst(16, {0, 1, 4});
+    Unlocks UnlockedBackgrounds = FreeAtFirst(16, {0, 1, 4});
+    Unlocks UnlockedSticks = FreeAtFirst(12, {0, 1});
+    Unlocks UnlockedFlavors = FreeAtFirst(12, {0, 1});
 };
 
 inline GameDataFlower& CottonData() {

@@ -88,7 +88,7 @@ private:
     Routine ChangeMenu(MiniGame from, MiniGame to);
 
     void ApplyFlavorLook(const Object& flavor);
-    Routine ShowMakeCottonGame(Ref<Object> flavor);
+    Routine ShowMakeCottonGame();
     void StartTutorial();
     Routine DelayTutorial();
     void MachineStarted();
@@ -98,6 +98,7 @@ private:
     Object& MenuOf(MiniGame game) const { return *AnimMiniGames[game]->object().parent(); }
     Animator& machine() const { return *AnimMiniGames[kMachine]; }
 
+    Ref<Object> tmp_selectedFlavor;
     Ref<Object> tmp_parentOld;  ///< Of the item that is being presented.
 };
 

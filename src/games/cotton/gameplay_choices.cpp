@@ -78,6 +78,7 @@ Routine Gameplay::AnimateSelectStick(Ref<Object> selectedStick) {
 }
 
 Routine Gameplay::AnimateSelectFlavor(Ref<Object> selectedFlavor) {
+    tmp_selectedFlavor = selectedFlavor;
     LiftOut(*selectedFlavor);
     co_await Seconds(1);
     co_await Over(kPresentSeconds, [&](float t) {
@@ -95,7 +96,7 @@ Routine Gameplay::AnimateSelectFlavor(Ref<Object> selectedFlavor) {
     co_await Seconds(1);
     GamePhase = Phase::HandOver;
     BlockTaps();
-    co_await ShowMakeCottonGame(selectedFlavor);
+    co_await ShowMakeCottonGame();
 }
 
 void Gameplay::LiftOut(Object& item) {

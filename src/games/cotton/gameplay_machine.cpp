@@ -21,7 +21,7 @@ void Gameplay::ApplyFlavorLook(const Object& flavor) {
     JarText->fontSize = jar.Child("Text/Text 1").Get<Text>()->fontSize;
     PSFlavor->color = jar.Child("Particle System").Get<ParticleSystem>()->color;
 
-    const bool rainbow = CottonData().SelectedFlavor == GameDataFlower::kRainbowFlavor;
+    const bool rainbow = CottonData().rainbow();
     const Color sugar = rainbow ? kWhite : PSFlavor->color;
     const std::vector<Sprite>& floss = rainbow ? MagicCottonSprites : WhiteCottonSprites;
     for (std::size_t ring = 0; ring < floss.size(); ++ring) {
@@ -38,7 +38,7 @@ void Gameplay::ApplyFlavorLook(const Object& flavor) {
     CottonImages.back()->color = Lerp(kWhite, sugar, 0.5f);
 }
 
-Routine Gameplay::ShowMakeCottonGame(Ref<Object> flavor) {
+Routine Gameplay::ShowMakeCottonGame() {
     GamePhase = Phase::Machine;
     MenuOf(kShapes).Destroy();
     MenuOf(kSticks).Destroy();
@@ -53,7 +53,7 @@ Routine Gameplay::ShowMakeCottonGame(Ref<Object> flavor) {
     machine().SetEnabled(false);
     co_await Seconds(1);
 
-    PutBack(*flavor);
+    PutBack(*tmp_selectedFlavor);
     machine().SetEnabled(true);
     co_await NextFrame();
     MenuOf(kFlavors).Destroy();

@@ -18,8 +18,8 @@ void Shop::OnCreate() {
 }
 
 void Shop::WatchVideo(CottonItem item) {
-    CottonData().itemToUnlock = item;
     const Payment payment = UnlockByVideoOrGems(VideoOrder::CottonItem);
+    if (payment != Payment::TooFewGems) CottonData().itemToUnlock = item;
     payment == Payment::Paid ? FinishWatchingVideo() : PlayEffect("common/locked");
 }
 
