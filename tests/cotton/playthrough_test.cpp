@@ -59,10 +59,13 @@ TEST_F(CottonCandy, APlainCandyIsMadeEatenAndEatenAgain) {
 
 TEST_F(CottonCandy, ARainbowCandysDecorationsAreMovedScaledDeletedAndKeptOnIt) {
     road.shots = "rainbow";
-    Prestore([](Store& store) { store.SetString("Datas9", "x;;3;99"); });
     Boot();
     road.Enter();
-    road.Choose(4, 1, GameDataFlower::kRainbowFlavor);
+    road.Pick("Shape", 4);
+    road.Pick("Stick", 1);
+    Press("Flavors/Flavor4");
+    Answer("GetVideoCallback", "true");
+    road.Pick("Flavor", GameDataFlower::kRainbowFlavor);
     road.Spin();
     EXPECT_EQ(Find<Image>("StickHolder/Cotton")->sprite, Sprite("cotton/candy/rainbow", 3));
 
@@ -129,10 +132,8 @@ TEST_F(CottonCandy, FiftyGemsUnlockAFlavorForGoodAndFortyNineDoNot) {
     Prestore([](Store& store) { store.SetInt("Gems", 99); });
     Boot();
     road.Enter();
-    Press("Shapes/Shape3");
-    UntilTouchable("Sticks/Stick1");
-    Wait(1);
-    Press("Sticks/Stick1");
+    road.Pick("Shape", 3);
+    road.Pick("Stick", 1);
     Press("Flavors/Flavor5");
     EXPECT_EQ(Counter(), "49");
     Press("Flavors/Flavor6");
@@ -150,8 +151,7 @@ TEST_F(CottonCandy, AStillStickGathersNothingAndReplayBeginsAgain) {
     Boot();
     road.Enter();
     road.Choose(1, 1, 1);
-    Until("the switch",
-          [] { return Find("ButtonMachineOn") && Find<Button>("ButtonMachineOn")->interactable; });
+    road.AwaitTheSwitch();
     Tap("ButtonMachineOn");
     Wait(2);
     Down({480, 450});
@@ -170,9 +170,101 @@ TEST_F(CottonCandy, AStillStickGathersNothingAndReplayBeginsAgain) {
     Press("ButtonPlay");
     road.Choose(1, 1, 1);
     road.Spin();
+    TakeRequests();
     Press("ButtonReplay");
+    EXPECT_THAT(TakeRequests(), Contains("show_Inter_Ad"));
     UntilTouchable("Shapes/Shape2");
     EXPECT_EQ(CottonData().SelectedShape, 0);
+}
+
+TEST_F(CottonCandy, DamagedListsAreReadAsFarAsTheyMakeSense) {
+    Prestore([](Store& store) {
+        store.SetString("Datas5", "x;;3;12;-1;99999999999");
+        store.SetInt("Datas4", 7);
+    });
+    Boot();
+    road.Enter();
+    CottonData().Unlock({CottonList::Bows, 7});
+    CottonData().Unlock({CottonList::CottonBags, 9});
+    EXPECT_EQ(Prefs().GetString("Datas5"), "0;1;3;7");
+    EXPECT_EQ(Prefs().GetString("Datas4"), "0;1;4;9");
+}
+
+TEST_F(CottonCandy, LaterGamesShowTheirHintsOnlyToAPlayerWhoHesitates) {
+    Prestore([](Store& store) { store.SetInt("TUTORIAL", 2); });
+    Boot();
+    road.Enter();
+    road.Choose(1, 1, 1);
+    road.AwaitTheSwitch();
+    Wait(8.5f);
+    EXPECT_NE(Find<Animator>("Machine")->state(), "MachineTutorial");
+    Wait(1);
+    EXPECT_EQ(Find<Animator>("Machine")->state(), "MachineTutorial");
+
+    Tap("ButtonMachineOn");
+    Wait(9.5f);
+    const Ref<Animator> stick = Find<Animator>("StickHolder");
+    EXPECT_EQ(stick->state(), "Default");
+    Wait(1);
+    EXPECT_EQ(stick->state(), "tutorial");
+    Drag({480, 450}, {380, 450});
+    Wait(10);
+    EXPECT_EQ(stick->state(), "Default");
+}
+
+TEST_F(CottonCandy, TheRowScrollsToItsLastItemAndEachMenuMovesOnlyItsOwnThings) {
+    Boot();
+    road.Enter();
+    road.Choose(3, 1, 2);
+    road.Spin();
+    road.OpenGroup(3);
+    road.TapItem(1);
+    const Ref<Object> heart = ActiveDecoration();
+    Down("ButtonScrollNext");
+    Wait(7.5f);
+    Up();
+    road.TapItem(24);
+    Answer("GetVideoCallback", "true");
+    EXPECT_EQ(Prefs().GetString("Datas3"), "0;1;23");
+    EXPECT_FALSE(Locked(ItemTileAt(24)));
+
+    Press("ButtonNext");
+    road.OpenGroup(5);
+    EXPECT_EQ(ItemTileAt(1).parent()->childCount(), 8);
+    EXPECT_TRUE(IsTouchable(ItemTileAt(1)));
+    const Vec2 place = heart->position();
+    Drag(*heart, kCandy + Vec2{-150, 0});
+    EXPECT_EQ(heart->position(), place);
+
+    road.OpenGroup(6);
+    road.TapItem(2);
+    const Ref<Object> toy = ActiveDecoration();
+    Drag(*toy, Spot(790, 600));
+    Wait(0.5f);
+    EXPECT_NEAR(toy->position().x, 1.6f, 0.1f);
+
+    Press("ButtonBack");
+    Wait(1.1f);
+    Drag(*heart, kCandy + Vec2{0, 120});
+    EXPECT_NE(heart->position(), place);
+}
+
+/// A monkey seldom gets far by itself, so it is handed the game at each later stage.
+TEST_F(CottonCandy, NoStageFaultsInAMonkeysHands) {
+    enum Stage { kMachine, kDecorating, kGifts, kEating, kStages };
+    for (int round = 0; round < 4 * kStages; ++round) {
+        const int stage = round % kStages;
+        seed = round + 1;
+        options.flags.video = round / kStages % 2;
+        Boot();
+        road.Enter();
+        road.Choose(round / kStages + 1, 1, 2);
+        stage == kMachine ? road.AwaitTheSwitch() : road.Spin();
+        if (stage >= kGifts) road.Decorate();
+        if (stage == kEating) road.Unwrap();
+        for (int second = 0; second < 60 && Scenes().active() != kCottonDoor.home; ++second) Monkey(1);
+        EXPECT_THAT(TakeFaults(), testing::IsEmpty()) << "round " << round;
+    }
 }
 
 TEST(EatingMask, ABiteIsCutOffAtTheEdgeAndItsRingLeavesThinCandy) {

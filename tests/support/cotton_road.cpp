@@ -33,25 +33,31 @@ void Road::Enter() {
 }
 
 void Road::Choose(int shape, int stick, int flavor) {
-    const struct {
-        std::string menu, shot;
-        int number;
-        float presented;
-    } choices[] = {
-        {"Shape", "shape", shape, 1.5f}, {"Stick", "stick", stick, 3}, {"Flavor", "flavor", flavor, 3.6f}};
-    for (const auto& [menu, shot, number, presented] : choices) {
-        const std::string button = fmt::format("{0}s/{0}{1}", menu, number);
-        player.UntilTouchable(button);
-        Shot(shot + "_menu", 1);
-        player.Tap(button);
-        Shot(shot + "_chosen", presented);
-    }
+    Pick("Shape", shape);
+    Pick("Stick", stick);
+    Pick("Flavor", flavor);
+}
+
+void Road::Pick(std::string menu, int number) {
+    const std::string button = fmt::format("{0}s/{0}{1}", menu, number);
+    menu.front() = std::tolower(menu.front());
+    player.UntilTouchable(button);
+    Shot(menu + "_menu", 1);
+    player.Tap(button);
+    Shot(menu + "_chosen", menu == "shape" ? 1.5f : 3.2f);
+}
+
+void Road::AwaitTheSwitch() {
+    player.Until("the switch", [] {
+        const Ref<Button> button = Find<Button>("ButtonMachineOn");
+        return button && button->interactable;
+    });
 }
 
 void Road::Spin() {
     player.Until("the machine", [] { return static_cast<bool>(Find("Machine")); });
     Shot("machine_pouring", 5.5f);
-    player.Until("the switch", [] { return Find<Button>("ButtonMachineOn")->interactable; });
+    AwaitTheSwitch();
     Shot("machine_ready", 0.6f);
     player.Tap("ButtonMachineOn");
     player.Until("the stick", [] { return static_cast<bool>(Find<CottonStick>()); });

@@ -15,11 +15,14 @@ struct Road {
     /// From the hub to the shape menu.
     void Enter();
     void Choose(int shape, int stick, int flavor);
+    /// From the menu "Shape", "Stick" or "Flavor".
+    void Pick(std::string menu, int number);
+    void AwaitTheSwitch();
     /// From the arriving machine to the first decoration menu.
     void Spin();
 
     void OpenGroup(int group);
-    /// Of the open group; it must be among the first four.
+    /// Of the open group; it must be in view.
     void TapItem(int item);
     /// Something from each of the seven groups.
     void Decorate();
