@@ -1,6 +1,7 @@
 #include "tests/support/roads.h"
 
 #include "tests/support/cotton_road.h"
+#include "tests/support/nails_road.h"
 #include "tests/support/slushy_road.h"
 
 namespace playhouse {
@@ -9,6 +10,7 @@ void PlayWhole(Playthrough& player, const Door& door) {
     const std::string_view area = door.area;
     if (area == "slushy") slushy::Road{player}.Play();
     if (area == "cotton") cotton::Road{player}.Play();
+    if (area == "nails") nails::Road{player}.Play();
 }
 
 }  // namespace playhouse

@@ -1,7 +1,9 @@
 #include "content/common/titles.h"
+#include "content/nails/scenes/parts.h"
 #include "content/nails/scenes/scenes.h"
 #include "framework/framework.h"
 #include "framework/game/splash_scenes.h"
+#include "games/nails/video_unlocks.h"
 
 namespace playhouse::nails {
 namespace {
@@ -18,6 +20,19 @@ void Sounds(Node scene) {
     // clang-format on
 }
 
+Node HandChoice(const Stage& stage, FigerMenuManager& menus) {
+    const Node popup = ListPopUp(stage, "HandSelectionPopUp", 1020, kHandsIcon);
+    for (int skin = 0; skin < std::ssize(kSkins); ++skin) {
+        ListOf(popup)
+            .Button(fmt::format("Hand{}", skin), {"nails/hands/cards", skin})
+            .At(GridCell(skin, {2, 2, {300, 375}}))
+            .OnClick(menus, &FigerMenuManager::ButtonItemSelectSound)
+            .OnClick(menus, &FigerMenuManager::SelectHand, skin)
+            .OnClick(menus, &FigerMenuManager::LoadSceneWithTransition, "GameplayHand");
+    }
+    return popup;
+}
+
 }  // namespace
 
 void Splash(Node scene) {
@@ -26,17 +41,21 @@ void Splash(Node scene) {
     for (int bead = 0; bead < kBeads; ++bead) {
         bar.Picture("Bead", "common/progress/bead").At(GridCell(bead, {kBeads, 1, {42, 0}}));
     }
+    scene.Group("FigerGlobalVariables").With<FigerGlobalVariables>();
+    scene.Group("FigerAdsManager").With<FigerAdsManager>();
     Sounds(scene);
 }
 
 void Home(const Stage& stage) {
-    TitleScreen(stage, "nails");
-    HubButton(stage).OnClick(stage.camera.Get<Service>(), &Service::GameExit);
+    FigerMenuManager& menus = NailMenus(stage);
+    const Node hands = HandChoice(stage, menus);
+    menus.disabledObjects = {hands};
+    Opens(TitleScreen(stage, "nails"), hands);
+    HubButton(stage).OnClick(menus, &FigerMenuManager::Backmenu);
 
     SoundButton icons;
     const Node sound = SoundSwitch(stage.top, icons).At(kTopRight);
     sound.OnClick(sound.Add<FingerSoundSettings>(), &FingerSoundSettings::AudioOnOff);
-    stage.canvas.Plays(Clip().Call(0, [] { Live<FingerSoundManager>()->Play_MenuMusic(); }));
 }
 
 }  // namespace playhouse::nails

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "content/common/furniture.h"
+#include "games/nails/figer_menu_manager.h"
+#include "games/nails/hand_display.h"
+
+namespace playhouse::nails {
+
+inline constexpr std::array kSkins{"fair", "peach", "tan", "deep"};
+inline constexpr Vec2 kNailSize{300, 540};
+inline constexpr Vec2 kTattooMiddle{55, -160};
+
+/// The cells of "nails/ui/icons".
+enum SalonIcon {
+    kShapesIcon,
+    kRingsIcon,
+    kBraceletsIcon,
+    kTattoosIcon,
+    kCopyIcon,
+    kPolishIcon,
+    kGlitterIcon,
+    kPatternsIcon,
+    kStickersIcon,
+    kDecalsIcon,
+    kRhinestonesIcon,
+    kHandsIcon,
+};
+Sprite IconOf(SalonIcon icon);
+
+/// One picture for each skin, from that folder.
+std::vector<Sprite> SkinsIn(std::string_view folder);
+ContentDataAsset NailShapes();
+/// A group whose items are the sheet of its lower-cased name.
+ContentDataAsset SheetGroup(std::string name, SalonIcon icon);
+
+/// The scene's menu manager and its curtain.
+FigerMenuManager& NailMenus(const Stage& stage);
+
+/// A popup with a title, a close button and an empty list.
+Node ListPopUp(const Stage& stage, std::string name, float height, SalonIcon title);
+Node ListOf(Node popup);
+/// A button of a list, with its "Lock" over whatever `draw` puts on it.
+Node ListItem(Node popup, Vec2 place, float scale, const std::function<void(Node)>& draw);
+/// The popup that all item groups share.
+void SelectionPopUp(const Stage& stage);
+/// Its "ButtonYes" and "ButtonNo" both close it.
+Node Dialog(const Stage& stage, std::string name, Sprite picture);
+
+// Each binds a button and returns it.
+Node Opens(Node button, Node popup);
+Node Closes(Node button, Node popup);
+Node Offers(Node button, ContentDataAsset group);
+
+/// A round button with one of the salon's own pictures.
+Node PictureButton(Node parent, std::string name, Sprite picture, float scale);
+
+/// The template of a decoration or a tattoo.
+Template OrnamentOfSize(float side);
+
+/// The whole hand, with children "Nail0" to "Nail4" and "Rings/Ring0" to "Rings/Ring4".
+Node DecoratedHand(Node parent, HandDisplay& display);
+
+}  // namespace playhouse::nails

@@ -1,0 +1,199 @@
+#include "games/nails/finger_scene_manager.h"
+#include "games/nails/tattoo_controll.h"
+#include "tests/support/doors.h"
+#include "tests/support/nails_road.h"
+
+namespace playhouse::nails {
+namespace {
+
+using testing::Contains;
+
+constexpr Rgba kFirstPolish{0xF5, 0x38, 0x4F, 255};
+
+bool Near(Rgba a, Rgba b) {
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 40;
+}
+
+struct NailSalonGame : Playthrough {
+    Road road{*this};
+
+    void OpenBareNail() {
+        Boot();
+        road.Enter(0);
+        road.OpenNail(2);
+    }
+    Rgba PixelAt(Vec2 point) { return Screenshot().At(point.x, point.y); }
+    static const Pixels& Painted() { return Find<Pendravel>()->pixels; }
+    static Ref<Object> Selected() { return Find<OrnamentBoard>()->selected(); }
+};
+
+TEST_F(NailSalonGame, AWholeHandReachesTheFinalScene) {
+    road.shots = true;
+    Boot();
+    road.Enter(2);
+    road.Shot("hand", 4.6f);
+    road.Choose("Shapes", 1);
+    road.OpenNail(2);
+    const Vec2 onNail = kNail + Vec2{70, -110}, beside = kNail + Vec2{-146, -262};
+    const Rgba skin = PixelAt(beside);
+    road.DecorateNail();
+    Tap({100, 500});
+    EXPECT_TRUE(Near(PixelAt(onNail), kFirstPolish));
+    EXPECT_EQ(PixelAt(beside), skin);
+
+    road.CloseNail();
+    road.CopyNail(2, {0, 1, 3, 4});
+    road.Adorn();
+    road.Admire();
+    Wait(4);
+    for (const char* nail : {"Nail2/Small", "Nail0/Small"}) {
+        EXPECT_TRUE(Near(PixelAt(WorldToScreen(Find(nail)->toWorld() * (onNail - kNail))), kFirstPolish))
+            << nail;
+        EXPECT_EQ(Find(nail)->Child("Decorations").childCount(), 2);
+    }
+    EXPECT_EQ(Find("Hand/Tattoos")->childCount(), 1);
+    EXPECT_TRUE(Find<Image>("Ring1/Worn")->enabled() && Find<Image>("Bracelet")->enabled());
+
+    Press("ButtonHome");
+    road.Arrive(kNailsDoor.home);
+    EXPECT_FALSE(Salon().nailTextures[2]);
+    LeaveGame(*this);
+}
+
+TEST_F(NailSalonGame, UndoAndRedoWalkThroughPaintStampsAndDecorations) {
+    OpenBareNail();
+    const Pixels bare = Painted();
+    road.Paint(700, 800);
+    const Pixels stroked = Painted();
+    road.Choose("Stickers", 1);
+    const Pixels stamped = Painted();
+    road.Choose("Decals", 0);
+    const Ref<Object> bow = Selected();
+    Drag(kNail, {790, kNail.y});
+    EXPECT_NEAR(bow->localPosition().x, 140, 12);
+    Tap("Ornament/Frame/Delete");
+    EXPECT_EQ(Painted(), stamped);
+
+    Press("ButtonUndo");
+    EXPECT_TRUE(bow->active());
+    Press("ButtonUndo");
+    EXPECT_EQ(bow->localPosition(), Vec2{0});
+    Press("ButtonUndo");
+    EXPECT_TRUE(!bow->active() && Painted() == stamped);
+    Press("ButtonUndo");
+    EXPECT_TRUE(Painted() == stroked);
+    Press("ButtonUndo");
+    EXPECT_TRUE(Painted() == bare);
+    Press("ButtonRedo");
+    Press("ButtonRedo");
+    EXPECT_TRUE(Painted() == stamped);
+
+    road.Choose("Rhinestones", 0);
+    Press("ButtonReset");
+    EXPECT_TRUE(Painted() == bare && !Find("Ornament"));
+}
+
+TEST_F(NailSalonGame, AResizeKeepsItsLimitsAndOneFromTheVeryCentreChangesNoSize) {
+    OpenBareNail();
+    road.Choose("Decals", 0);
+    const Ref<Object> bow = Selected();
+    Drag("Frame/Resize", kNail + Vec2{0, -300});
+    EXPECT_EQ(bow->size(), Vec2{130});
+    EXPECT_NEAR(bow->rotation, -45, 0.1f);
+    Drag("Frame/Resize", kNail + Vec2{3, -3});
+    EXPECT_EQ(bow->size(), Vec2{30});
+
+    // No finger can reach the handle on the centre, which is the body's.
+    Down(kNail);
+    bow->Get<Ornament>()->StartEditing();
+    Up();
+    Down(kNail + Vec2{0, 20});
+    bow->Get<Ornament>()->Edit();
+    EXPECT_EQ(bow->size(), Vec2{30});
+}
+
+TEST_F(NailSalonGame, TheShapeWarningKeepsOrClearsThePaintedNails) {
+    OpenBareNail();
+    road.Paint(700, 800);
+    road.CloseNail();
+    road.shots = true;
+    road.Choose("Shapes", 2);
+    road.Shot("shape_warning", 0.3f);
+    Press(OnPopUp("PopUpDialog", "ButtonNo"));
+    EXPECT_TRUE(Salon().currentNailShape == 0 && Salon().nailTextures[2]);
+
+    road.Choose("Shapes", 2);
+    Press(OnPopUp("PopUpDialog", "ButtonYes"));
+    EXPECT_TRUE(Salon().currentNailShape == 2 && !Salon().nailTextures[2]);
+}
+
+TEST_F(NailSalonGame, EveryShapeCanBePaintedAndTakesAWholeSticker) {
+    Prestore([](Store& store) { store.SetString("nailshapes", "000000000"); });
+    Boot();
+    road.Enter(1);
+    for (int shape = 0; shape < 9; ++shape) {
+        road.Choose("Shapes", shape);
+        if (shape > 0) Press(OnPopUp("PopUpDialog", "ButtonYes"));
+        road.OpenNail(0);
+        const Pixels bare = Painted();
+        road.Choose("Stickers", 3);
+        const LockMask& nail = *Find<Pendravel>()->lockMaskPixels;
+        int on = 0, off = 0;
+        for (int at = 0; at < std::ssize(bare.all()); ++at) {
+            if (Painted().all()[at] != bare.all()[at]) ++(nail.open[at] ? on : off);
+        }
+        EXPECT_TRUE(nail.IsOpen(50, 50) && on > 3000 && off == 0)
+            << shape << ": " << on << " on, " << off << " off";
+        road.CloseNail();
+    }
+}
+
+TEST_F(NailSalonGame, TattoosStayOnTheHandAndComeBackAfterEveryWayOut) {
+    Boot();
+    road.Enter(3);
+    road.Adorn();
+    Drag(*Selected(), {0, 540});
+    const Vec2 edge = Selected()->localPosition();
+    EXPECT_THAT(edge.x, testing::AllOf(testing::Lt(-40), testing::Gt(-150)));
+    road.OpenNail(0);
+    road.CloseNail();
+    EXPECT_LT(Distance(Find("Tattoos/Ornament")->localPosition(), edge), 0.01f);
+
+    road.Choose("Bracelets", 1);
+    Press("Ring1/Worn");
+    EXPECT_FALSE(Salon().currentBracelet || Salon().savedRings[1]);
+    Press("ButtonHands");
+    road.Arrive(kNailsDoor.home);
+    EXPECT_TRUE(Salon().savedRings[3] && Salon().handTattooData.size() == 1 && Find("HandSelectionPopUp"));
+}
+
+TEST_F(NailSalonGame, VideosUnlockAndApplyAShapeAPolishAndAnItemForGood) {
+    Prestore([](Store& store) { store.SetString("decals", "0x"); });
+    const auto unlock = [this](const std::string& tool, int item) {
+        road.Choose(tool, item);
+        EXPECT_THAT(TakeRequests(), Contains("show_Inter_Video_Ad 14"));
+        Answer("GetVideoCallback", "true");
+    };
+    Boot();
+    road.Enter(0);
+    unlock("Shapes", 7);
+    EXPECT_EQ(Salon().currentNailShape, 7);
+    road.OpenNail(1);
+    unlock("Polish", 5);
+    unlock("Decals", 11);
+    EXPECT_TRUE(Selected());
+    EXPECT_EQ(Prefs().GetString("nailpolish"), "0111101111111111");
+    EXPECT_EQ(Prefs().GetString("decals"), "000011111110");
+
+    Boot();
+    road.Enter(0);
+    road.Choose("Shapes", 7);
+    road.OpenNail(1);
+    road.Choose("Polish", 5);
+    road.Choose("Decals", 11);
+    EXPECT_THAT(TakeRequests(), testing::Not(Contains("show_Inter_Video_Ad 14")));
+    EXPECT_TRUE(Selected() && Salon().currentNailShape == 7);
+}
+
+}  // namespace
+}  // namespace playhouse::nails
