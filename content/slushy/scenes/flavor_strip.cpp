@@ -41,6 +41,17 @@ Clip Refilling(const Clip& pouring) {
         .Event(kRefillSeconds, "FillSlushFlavorFinished");
 }
 
+/// Says of an empty container that a tap leads to the kitchen.
+void RefillBadge(Node container, int flavor) {
+    const Node badge = container.Picture("RefillBadge", "slushy/flavor/refill_badge").At(62, -76);
+    badge.Plays(Pulse(0.08f)).EachFrame([badge, flavor] {
+        GameData& data = SlushyData();
+        const bool beingRefilled = data.bringsRefill() && data.selectedFlavor == flavor + 1;
+        const bool empty = data.FlavorsContainersList[flavor] == GameData::kEmptyLevel;
+        badge.Get<Image>().SetEnabled(empty && !beingRefilled);
+    });
+}
+
 void Container(Node content, int flavor, Slider& slider, const Clip& refilling) {
     const Node container = content.Group(fmt::format("Item{:02}", flavor + 1)).At(GridCell(flavor, kStrip));
     container.Picture("Tank", "slushy/flavor/tank_back");
@@ -55,6 +66,7 @@ void Container(Node content, int flavor, Slider& slider, const Clip& refilling) 
     container.Picture("Bottom", slider.LockContainerGraphis[1]).At(0, -240);
     container.TouchArea("Body", {290, 580}).At(0, -50).OnClick(slider, &Slider::ContainerClicked, flavor + 1);
     Handle(container, slider);
+    RefillBadge(container, flavor);
     container.Picture("iconWatchVideo", slider.lockerSprite[0]).At(66, -70).Plays(Pulse(0.08f, 1.2f, 1.4f));
 
     container.With<AnimationEvents>()
