@@ -1,12 +1,12 @@
 #include "games/slushy/straw.h"
 
+#include "games/common/flights.h"
 #include "games/slushy/slushy_scene.h"
 
 namespace playhouse {
 namespace {
 
 constexpr std::string_view kStrawName = "Straw";
-constexpr float kFollowRate = 10;
 
 // In world units.
 constexpr float kHighest = 3.7f;
@@ -27,6 +27,10 @@ Ref<Object> StrawUnderPointer() {
 
 }  // namespace
 
+Straw::Straw() {
+    bounds.max.y = kHighest;
+}
+
 void Straw::OnFrame() {
     if (!bEnabled || IsPopUpOpen()) return;
     if (phase_ == Phase::Idle && Input().pointerPressed()) {
@@ -35,15 +39,10 @@ void Straw::OnFrame() {
     if (phase_ != Phase::Dragged) return;
     // Not the release itself, which may have come while a popup was open.
     if (Input().pointerHeld()) {
-        Follow();
+        Draggable::OnFrame();
     } else {
         StartRoutine(MoveBack());
     }
-}
-
-void Straw::OnFocus(bool focused) {
-    if (focused && !appFoucs && phase_ == Phase::Dragged) StartRoutine(MoveBack());
-    appFoucs = focused;
 }
 
 void Straw::PickUp(Object& straw) {
@@ -60,17 +59,10 @@ void Straw::PickUp(Object& straw) {
     strawCup->SetEnabled(false);
 
     testPoint->SetPosition(straw.Child(0).position());
-    diffPos = object().position() - Input().pointerInWorld();
+    Grab();
     CallEvery("TestTarget", 0, kTestPeriod, [this] { TestTarget(); });
     StopSlushyHint();
     RestartSound(&SoundManager::ButtonClick2);
-}
-
-void Straw::Follow() {
-    const Vec2 here = object().position();
-    Vec2 target = Input().pointerInWorld() + diffPos;
-    if (TopLimitMove) target.y = std::min(target.y, kHighest - (TopLimitMove->position().y - here.y));
-    object().SetPosition(Lerp(here, target, kFollowRate * Time().delta()));
 }
 
 void Straw::TestTarget() {
@@ -80,10 +72,11 @@ void Straw::TestTarget() {
 
 Routine Straw::SnapToTarget() {
     phase_ = Phase::GoingIn;
+    LetGo();
     CancelCall("TestTarget");
     const Vec2 tip = strawOriginal->Child(0).position() - strawOriginal->position();
     const Vec2 end = TargetPoint->position() - tip;
-    co_await Glide(end, kGlideSeconds);
+    co_await Glide(object(), end, kGlideSeconds);
     PutInCup(end);
     co_await Seconds(kSplashSeconds);
 
@@ -110,16 +103,12 @@ void Straw::PutInCup(Vec2 place) {
 
 Routine Straw::MoveBack() {
     phase_ = Phase::MovingBack;
+    LetGo();
     CancelCall("TestTarget");
-    co_await Glide(strawOriginal->position(), kMoveBackSeconds);
+    co_await Glide(object(), strawOriginal->position(), kMoveBackSeconds);
     strawOriginal->Get<Image>()->SetEnabled(true);
     image().SetEnabled(false);
     phase_ = Phase::Idle;
-}
-
-Routine Straw::Glide(Vec2 end, float seconds) {
-    const Vec2 start = object().position();
-    co_await Over(seconds, [&](float t) { object().SetPosition(Lerp(start, end, t)); });
 }
 
 }  // namespace playhouse

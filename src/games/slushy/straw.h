@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/platform.h"
+#include "games/common/draggable.h"
 
 namespace playhouse {
 
@@ -8,12 +8,13 @@ namespace playhouse {
 /// the look of whichever straw is touched, and glides in by itself once its tip is in line with the hole.
 ///
 /// The panel's straws are named "Straw1" onwards; each has a collider, and its tip as its first child.
-class Straw : public Component {
+class Straw : public Draggable {
 public:
+    Straw();
+
     Ref<Image> strawCup;      ///< The straw in the cup.
     Ref<Object> TargetPoint;  ///< Where the tip goes.
-    // Markers on the carrier: its tip, and (if any) the point that must stay on the screen.
-    Ref<Object> testPoint, TopLimitMove;
+    Ref<Object> testPoint;    ///< On the carrier, at its tip.
     /// Shown once a straw is in.
     Ref<Object> BottomMenu, ButtonNext;
     Ref<Animator> animSplashCup;  ///< "splash".
@@ -24,24 +25,20 @@ public:
 protected:
     void OnStart() override { strawCup->SetEnabled(false); }
     void OnFrame() override;
-    void OnFocus(bool focused) override;
+    void OnDragLost() override { StartRoutine(MoveBack()); }
 
 private:
     enum class Phase { Idle, Dragged, GoingIn, MovingBack };
 
     Image& image() const { return *object().Get<Image>(); }
     void PickUp(Object& straw);
-    void Follow();
     void TestTarget();
     Routine SnapToTarget();
     void PutInCup(Vec2 place);
     Routine MoveBack();
-    Routine Glide(Vec2 end, float seconds);
 
     Phase phase_ = Phase::Idle;
     Ref<Object> strawOriginal;
-    Vec2 diffPos{0};  ///< From the finger to the carrier.
-    bool appFoucs = true;
 };
 
 }  // namespace playhouse
