@@ -23,9 +23,14 @@ void GameAnimationEvents::RelayToScene(std::string event, std::string message, R
 }
 
 AnimationEvents::AnimationEvents() {
-    Relay("AnimEventHideSceneAnimStarted", [] { Live<LevelTransition>()->AnimEventHideSceneAnimStarted(); });
+    // Leaving for the hub takes the transition away while the curtain may still be moving.
+    Relay("AnimEventHideSceneAnimStarted", [] {
+        if (const auto transition = Live<LevelTransition>()) transition->AnimEventHideSceneAnimStarted();
+    });
     Relay("AnimEventShowSceneAnimFinished", [] {
-        Live<LevelTransition>()->AnimEventShowSceneAnimFinished();
+        const auto transition = Live<LevelTransition>();
+        if (!transition) return;
+        transition->AnimEventShowSceneAnimFinished();
         ShowADS();
     });
     Relay("CleaningAnimationFinished", [this] { object().parent()->Send("CleaningAnimationFinished"); });
