@@ -1,8 +1,11 @@
+#include "shell/state/wallet.h"
 #include "tests/slushy/slushy_test.h"
+#include "tests/support/slushy_refill.h"
 
 namespace playhouse::slushy {
 namespace {
 
+using testing::Contains;
 using testing::StartsWith;
 
 constexpr Color kBluePaint = Rgb(0x3CA8FF), kStrawberry = Rgb(0xFF4F8B), kOrange = Rgb(0xFF9420);
@@ -93,6 +96,58 @@ TEST_F(Slushy, PaintIsKeptOnlyWhenAcceptedAndReplayClearsTheCup) {
     EXPECT_FALSE(paintShows());
     EXPECT_FALSE(Find("StickersHolder/Sticker"));
     EXPECT_EQ(Find<Image>("Cup/CupMask/Pattern")->color.a, 0);
+}
+
+TEST_F(Slushy, AStickerIsScaledTurnedAndDeletedByItsHandles) {
+    Begin();
+    road.AddSticker(1, kCup);
+    Wait(0.5f);
+    const Ref<Object> sticker = Find("StickersHolder/Sticker");
+    const Vec2 centre = Spot(*sticker).pixel();
+    const float width = sticker->size().x * sticker->scale.x;
+    // From the lower right corner to the upper right one, and further out.
+    const Vec2 arm = Spot("ButtonScale").pixel() - centre;
+    Drag("ButtonScale", centre + 1.3f * Vec2{arm.x, -arm.y});
+    EXPECT_GT(sticker->size().x * sticker->scale.x, 1.1f * width);
+    EXPECT_NEAR(std::remainder(sticker->worldRotation(), 360.f), 90, 15);
+    EXPECT_LT(Distance(Spot(*sticker).pixel(), centre), 1);
+
+    Press("ButtonDelete");
+    Wait(0.5f);
+    EXPECT_FALSE(sticker);
+}
+
+TEST_F(Slushy, TheDrinkPaysForAVideoAndForARating) {
+    options.flags.video = options.flags.rating = 1;
+    Begin();
+    GoToToppings();
+    Press("TopButtonsHolder/ButtonNext");
+    road.PlaceStraw(2);
+    road.Next("DrinkSlush");
+    Wait(2);
+    const int coins = Prefs().GetInt("Coin");
+
+    Press("ButtonVideo");
+    EXPECT_THAT(TakeRequests(), Contains("show_Inter_Video_Ad 1"));
+    Answer("GetVideoCallback", "true");
+    Press("ButtonComment");
+    EXPECT_THAT(TakeRequests(), Contains("show_Cm_Dialog 1"));
+    Answer("GetCmCallback", "true");
+    Wait(0.1f);
+    EXPECT_EQ(Gems.Get(), 10);
+    EXPECT_EQ(Prefs().GetInt("Coin"), coins + 5000);
+}
+
+TEST_F(Slushy, ADrinkCanBeMadeAfterAnAbandonedRefillAndFromDregs) {
+    Begin(0, "3;0;");
+    GoToFlavors();
+    Tap(kHandle);
+    RefillRoad refill{*this};
+    refill.ChooseMold(1);
+    refill.FillCell(1);
+    road.Leave();
+    road.Play();
+    road.Play();
 }
 
 TEST_F(Slushy, FiftyToppingsGoOnTheSlushAndNextWaitsForAStraw) {

@@ -1,5 +1,6 @@
 #include "tests/support/slushy_road.h"
 
+#include "games/slushy/fill_cup.h"
 #include "games/slushy/slushy_flavors_slider.h"
 #include "games/slushy/straw.h"
 #include "tests/support/doors.h"
@@ -13,6 +14,11 @@ constexpr const char* kPaints = "PopUpFingerPainting";
 
 std::optional<int> CentredFlavor() {
     return Find<SlushyFlavorsSlider>()->centred();
+}
+
+bool CupHasRoom() {
+    const Ref<FillCup> cup = Find<FillCup>();
+    return cup && cup->fullness() < 1;
 }
 
 }  // namespace
@@ -95,18 +101,14 @@ void Road::FillCup() {
     Shot("flavors", 1.8f);
     RefillIfEmpty(2);
     Pour(3.5f);
-    SlideTo(1);
-    RefillIfEmpty(1);
-    Shot("flavors_half_full");
-    Pour(6);
-    Shot("flavors_full", 1.2f);
-    // After a few drinks a container runs dry before the cup is full.
-    for (int tries = 0; tries < 2; ++tries) {
-        player.Wait(5);
-        if (Scenes().active() != "SelectFlavor") break;
+    // A container may run dry on the way, and a cup left during a refill comes back partly filled.
+    for (int pours = 0; pours < 4 && CupHasRoom(); ++pours) {
+        SlideTo(1);
         RefillIfEmpty(1);
+        Shot("flavors_half_full");
         Pour(6);
     }
+    Shot("flavors_full", 1.2f);
     player.Until("SlushDecoration");
 }
 
