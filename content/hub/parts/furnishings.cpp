@@ -4,6 +4,7 @@
 #include "content/hub/parts/parts.h"
 #include "content/hub/parts/showmanship.h"
 #include "shell/bridge/service.h"
+#include "shell/hub/housekeeper.h"
 
 namespace playhouse::hub {
 namespace {
@@ -59,6 +60,7 @@ void Settings(const Hub& hub, Node gear) {
 }  // namespace
 
 Hub OpenHub(Node scene, Sprite background) {
+    scene.Group("Housekeeper").With<Housekeeper>();
     const Node camera = scene.MainCamera().With<InitScript>().With<Service>();
     MusicAndSounds(scene);
 

@@ -17,6 +17,7 @@ Routine CupDecorationScene::PreparePaintEngine() {
     const TextureRef paintSurface = Texture::Make(kSurfaceSide, kSurfaceSide, ToRgba(kClearWhite));
     paintEngine->SetDrawingTexture(paintSurface);
     DipBrush(0);
+    co_await NextFrame();  // Both halves in one frame would make it stutter.
     paintEngine->maskTex = maskTexture;
     paintEngine->SetMaskTextureMode();
     paintEngine->CreateAreaLockMask(kSurfaceSide / 2, kSurfaceSide / 2);

@@ -56,7 +56,7 @@ void Device::Finish() {
 }
 
 void Device::Paint(const DrawList& list, const Rect& area, const Rect& viewport, Color backdrop) {
-    const float freedPixels = pictures_.Sweep();
+    pictures_.Sweep();
     const Mesh mesh(list, pictures_, viewport.size().y / area.size().y);
     const std::vector<Mesh::Vertex> vertices = mesh.vertices();
     glBufferData(GL_ARRAY_BUFFER, std::span(vertices).size_bytes(), vertices.data(), GL_STREAM_DRAW);
@@ -75,8 +75,6 @@ void Device::Paint(const DrawList& list, const Rect& area, const Rect& viewport,
         first += count;
     }
     untilFirstFrame_.reset();
-    // A scene has ended, and the new one has taken what it needs of its memory.
-    if (freedPixels >= kScreenSize.x * kScreenSize.y) ReturnFreeMemory();
 }
 
 void Device::Apply(const Mesh::Material& material, const Affine& screenToTarget) {

@@ -3,7 +3,7 @@
 #include <map>
 #include <optional>
 
-#include "platform/render/gles/heap.h"
+#include "platform/core/heap.h"
 #include "platform/render/gles/mesh.h"
 #include "platform/render/gles/program.h"
 

@@ -142,8 +142,8 @@ void GpuPicture::Upload(const Sprite& sprite) {
 }
 
 void GpuPicture::Bind(int level, Texture::Filter filter) {
-    while (std::ssize(levels_) <= level) {
-        const Pixels half = Halved(levels_.back().Read());
+    for (Pixels half; std::ssize(levels_) <= level;) {
+        half = half.empty() ? Halved(levels_.back().Read()) : Halved(half);
         levels_.emplace_back(glm::ivec2(half.width(), half.height())).Write(half, 0, half.height());
     }
     levels_[level].Bind(filter == Texture::Filter::Point ? GL_NEAREST : GL_LINEAR);
@@ -162,16 +162,8 @@ GpuPicture& GpuPictures::Of(const Sprite& sprite) {
     return uploaded.picture;
 }
 
-float GpuPictures::Sweep() {
-    float freed = 0;
-    std::erase_if(uploads_, [&](const auto& entry) {
-        if (!entry.first.expired()) return false;
-        for (const auto& [cell, uploaded] : entry.second) {
-            freed += uploaded.picture.size().x * uploaded.picture.size().y;
-        }
-        return true;
-    });
-    return freed;
+void GpuPictures::Sweep() {
+    std::erase_if(uploads_, [](const auto& entry) { return entry.first.expired(); });
 }
 
 }  // namespace playhouse

@@ -54,8 +54,8 @@ public:
 
     /// Uploads it if it is new or has changed. An empty sprite is white.
     GpuPicture& Of(const Sprite& sprite);
-    /// Frees the pictures of textures that have ended, and tells how many pixels they had.
-    float Sweep();
+    /// Frees the pictures of textures that have ended.
+    void Sweep();
 
 private:
     struct Uploaded {

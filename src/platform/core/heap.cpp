@@ -1,4 +1,4 @@
-#include "platform/render/gles/heap.h"
+#include "platform/core/heap.h"
 
 #include <malloc.h>
 #include <sys/mman.h>
@@ -15,9 +15,9 @@ constexpr std::size_t kStretch = 24 << 20;
 }  // namespace
 
 LargePages::LargePages() : bytes_(kStretch) {
-    // Blocks of this size are to come from the heap, and stay in it once they are freed.
+    // From now on pictures come from the heap, and their memory stays there for the next ones.
     mallopt(M_MMAP_THRESHOLD, kStretch + kLargePage);
-    mallopt(M_TRIM_THRESHOLD, 2 * kStretch);
+    mallopt(M_TRIM_THRESHOLD, 4 * kStretch);
     const auto stretch = std::make_unique_for_overwrite<std::byte[]>(kStretch);
     start_ = stretch.get();
     std::align(kLargePage, kLargePage, start_, bytes_);
