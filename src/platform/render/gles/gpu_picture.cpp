@@ -8,6 +8,8 @@ namespace {
 
 /// Uploading goes in bands of this many rows, which spares a second copy of the whole picture.
 constexpr int kBandRows = 64;
+/// Pictures that are out of sight stay uploaded up to this total, about 24 MB.
+constexpr float kMostPixelsHeld = 6e6f;
 
 /// True if the whole row is opaque. It has no branches, so that the compiler can do many pixels at once.
 bool Premultiply(std::span<const Rgba> row, std::span<Rgba> result) {
@@ -157,6 +159,7 @@ GpuPictures::GpuPictures() {
 GpuPicture& GpuPictures::Of(const Sprite& sprite) {
     if (!sprite) return white_;
     Uploaded& uploaded = uploads_[sprite.texture()][sprite.cell()];
+    uploaded.lastDrawing = drawing_;
     const int revision = sprite.texture()->revision();
     if (std::exchange(uploaded.revision, revision) != revision) uploaded.picture.Upload(sprite);
     return uploaded.picture;
@@ -164,6 +167,23 @@ GpuPicture& GpuPictures::Of(const Sprite& sprite) {
 
 void GpuPictures::Sweep() {
     std::erase_if(uploads_, [](const auto& entry) { return entry.first.expired(); });
+
+    const auto pixelsOf = [](const Uploaded& one) { return one.picture.size().x * one.picture.size().y; };
+    float held = 0;
+    std::vector<Uploaded*> unseen;
+    for (auto& [texture, cells] : uploads_) {
+        for (auto& [cell, uploaded] : cells) {
+            held += pixelsOf(uploaded);
+            if (uploaded.lastDrawing < drawing_) unseen.push_back(&uploaded);
+        }
+    }
+    ++drawing_;
+    if (held <= kMostPixelsHeld) return;
+    std::ranges::sort(unseen, {}, &Uploaded::lastDrawing);
+    for (auto oldest = unseen.begin(); oldest != unseen.end() && held > kMostPixelsHeld; ++oldest) {
+        held -= pixelsOf(**oldest);
+        **oldest = {};
+    }
 }
 
 }  // namespace playhouse

@@ -54,16 +54,19 @@ public:
 
     /// Uploads it if it is new or has changed. An empty sprite is white.
     GpuPicture& Of(const Sprite& sprite);
-    /// Frees the pictures of textures that have ended.
+    /// Before each drawing: frees the pictures of textures that have ended and, while too many are held,
+    /// those that have gone longest undrawn.
     void Sweep();
 
 private:
     struct Uploaded {
         int revision = -1;
+        long lastDrawing = 0;
         GpuPicture picture;
     };
     using Cells = std::map<std::optional<int>, Uploaded>;
 
+    long drawing_ = 0;
     GpuPicture white_;
     std::map<std::weak_ptr<Texture>, Cells, std::owner_less<>> uploads_;
 };
