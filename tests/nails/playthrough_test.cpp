@@ -54,8 +54,7 @@ TEST_F(NailSalonGame, AWholeHandReachesTheFinalScene) {
     EXPECT_EQ(Find("Hand/Tattoos")->childCount(), 1);
     EXPECT_TRUE(Find<Image>("Ring1/Worn")->enabled() && Find<Image>("Bracelet")->enabled());
 
-    Press("ButtonHome");
-    road.Arrive(kNailsDoor.home);
+    road.GoHome();
     EXPECT_FALSE(Salon().nailTextures[2]);
     LeaveGame(*this);
 }
@@ -89,7 +88,7 @@ TEST_F(NailSalonGame, UndoAndRedoWalkThroughPaintStampsAndDecorations) {
     EXPECT_TRUE(Painted() == stamped);
 
     road.Choose("Rhinestones", 0);
-    Press("ButtonReset");
+    road.Confirm("ButtonReset", "PopUpReset");
     EXPECT_TRUE(Painted() == bare && !Find("Ornament"));
 }
 
@@ -120,6 +119,7 @@ TEST_F(NailSalonGame, TheShapeWarningKeepsOrClearsThePaintedNails) {
     road.Choose("Shapes", 2);
     road.Shot("shape_warning", 0.3f);
     Press(OnPopUp("PopUpDialog", "ButtonNo"));
+    Tap(OnPopUp("PopUpDialog", "ButtonYes"));  // Too late: the dialog is closing.
     EXPECT_TRUE(Salon().currentNailShape == 0 && Salon().nailTextures[2]);
 
     road.Choose("Shapes", 2);
@@ -138,10 +138,15 @@ TEST_F(NailSalonGame, EveryShapeCanBePaintedAndTakesAWholeSticker) {
         const Pixels bare = Painted();
         road.Choose("Stickers", 3);
         const LockMask& nail = *Find<Pendravel>()->lockMaskPixels;
-        int on = 0, off = 0;
+        int on = 0, off = 0, lowest = bare.height(), highest = 0;
         for (int at = 0; at < std::ssize(bare.all()); ++at) {
-            if (Painted().all()[at] != bare.all()[at]) ++(nail.open[at] ? on : off);
+            if (Painted().all()[at] == bare.all()[at]) continue;
+            ++(nail.open[at] ? on : off);
+            lowest = std::min(lowest, at / bare.width());
+            highest = at / bare.width();
         }
+        EXPECT_NEAR((lowest + highest - bare.height()) / 2, (std::array{50, 125, -10}[shape % 3]), 10)
+            << shape;
         EXPECT_TRUE(nail.IsOpen(50, 50) && on > 3000 && off == 0)
             << shape << ": " << on << " on, " << off << " off";
         road.CloseNail();
@@ -193,6 +198,94 @@ TEST_F(NailSalonGame, VideosUnlockAndApplyAShapeAPolishAndAnItemForGood) {
     road.Choose("Decals", 11);
     EXPECT_THAT(TakeRequests(), testing::Not(Contains("show_Inter_Video_Ad 14")));
     EXPECT_TRUE(Selected() && Salon().currentNailShape == 7);
+}
+
+TEST_F(NailSalonGame, AVideoThatIsNotWatchedUnlocksNothing) {
+    OpenBareNail();
+    road.Choose("Decals", 11);
+    Answer("GetVideoCallback", "false");
+    Wait(0.5f);
+    EXPECT_TRUE(!Selected() && Find("Item11/Lock") && Prefs().GetString("decals").empty());
+}
+
+TEST_F(NailSalonGame, WithoutVideosOnlyTheGroupsAreLocked) {
+    options.flags.video = 0;
+    Boot();
+    road.Enter(0);
+    road.Choose("Shapes", 8);
+    road.OpenNail(0);
+    road.Choose("Polish", 11);
+    Tap(kNail);
+    EXPECT_TRUE(Salon().currentNailShape == 8 && Near(Painted().At(150, 270), {0x3F, 0x6F, 0xF0, 255}));
+    road.Choose("Decals", 4);
+    EXPECT_FALSE(Selected());
+    EXPECT_EQ(Prefs().GetString("nailpolish"), "");
+}
+
+TEST_F(NailSalonGame, TakingUpAndLettingGoOfADecorationLeavesNoPaintButAStrokeDoes) {
+    OpenBareNail();
+    const Pixels bare = Painted();
+    const Vec2 beside = kNail - Vec2{0, 200};
+    road.Choose("Decals", 0);
+    Tap(beside);
+    EXPECT_FALSE(Selected());
+    Tap(kNail);
+    EXPECT_TRUE(Selected());
+    Tap("Frame/Done");
+    EXPECT_TRUE(!Selected() && Painted() == bare);
+
+    road.CloseNail();
+    road.OpenNail(2);
+    EXPECT_TRUE(Selected());
+    Drag(beside, beside + Vec2{80, 0});
+    EXPECT_TRUE(!Selected() && Painted() != bare);
+}
+
+TEST_F(NailSalonGame, CopiedNailsPartWhenOneIsPaintedAgain) {
+    OpenBareNail();
+    road.Paint(700, 800);
+    road.CloseNail();
+    road.CopyNail(2, {0, 1});
+    const Pixels copied = Salon().nailTextures[2]->pixels();
+    road.OpenNail(0);
+    road.Paint(850, 900);
+    road.Choose("Decals", 0);
+    road.CloseNail();
+    EXPECT_TRUE(Salon().nailTextures[1]->pixels() == copied && Salon().nailTextures[0]->pixels() != copied);
+    EXPECT_TRUE(Salon().nailDecoDataPerFinger[1].empty());
+
+    road.CopyNail(4, {0});
+    EXPECT_TRUE(!Salon().nailTextures[0] && Salon().nailDecoDataPerFinger[0].empty());
+    road.Confirm("ButtonReset", "PopUpReset");
+    EXPECT_FALSE(Salon().nailTextures[2]);
+}
+
+TEST_F(NailSalonGame, TheArrowsComeFiveSecondsAfterTheLastPress) {
+    Boot();
+    road.Enter(0);
+    Wait(3);
+    Tap({60, 400});
+    Wait(4.3f);
+    EXPECT_EQ(Find<Animator>("TapHereArrows")->state(), "Hidden");
+    Wait(1);
+    EXPECT_EQ(Find<Animator>("TapHereArrows")->state(), "TapHere");
+}
+
+TEST_F(NailSalonGame, NoSceneFaultsInAMonkeysHands) {
+    enum Scene { kFinger, kHand, kFinal, kScenes };
+    for (int round = 0; round < 4 * kScenes; ++round) {
+        seed = round + 1;
+        options.flags.video = round / kScenes % 2;
+        OpenBareNail();
+        road.DecorateNail();
+        if (round % kScenes >= kHand) {
+            road.CloseNail();
+            road.Adorn();
+        }
+        if (round % kScenes == kFinal) road.Admire();
+        for (int second = 0; second < 60 && Scenes().active() != kNailsDoor.home; ++second) Monkey(1);
+        EXPECT_THAT(TakeFaults(), testing::IsEmpty()) << "round " << round;
+    }
 }
 
 }  // namespace

@@ -13,13 +13,13 @@ void Road::Play() {
     CopyNail(2, {0, 1, 3, 4});
     Adorn();
     Admire();
-    player.Press("ButtonHome");
-    Arrive(kNailsDoor.home);
+    GoHome();
     LeaveGame(player);
 }
 
 void Road::Enter(int skin) {
     EnterGame(player, kNailsDoor);
+    Shot("home", 0.5f);
     player.Press("ButtonPlay");
     Shot("hand_choice", 0.6f);
     player.Press(fmt::format("Content/Hand{}", skin));
@@ -96,6 +96,18 @@ void Road::Admire() {
     player.Press("ButtonBackground");
     player.Press("ButtonSparkles");
     Shot("final_sparkles", 0.7f);
+}
+
+void Road::Confirm(const std::string& button, const std::string& dialog) {
+    player.Press(button);
+    Shot("question", 0.5f);
+    player.Press(OnPopUp(dialog, "ButtonYes"));
+    player.Wait(0.4f);
+}
+
+void Road::GoHome() {
+    Confirm("ButtonHome", "PopUpAreYouSure");
+    Arrive(kNailsDoor.home);
 }
 
 void Road::Arrive(const std::string& scene) {

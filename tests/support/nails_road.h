@@ -27,6 +27,10 @@ struct Road {
     /// Rings, a bracelet and a tattoo.
     void Adorn();
     void Admire();
+    /// Presses a button that asks first, and says yes.
+    void Confirm(const std::string& button, const std::string& dialog);
+    /// From the hand or the final scene to the home scene.
+    void GoHome();
 
     void Arrive(const std::string& scene);
     void Shot(const std::string& name, float after = 0);

@@ -92,8 +92,13 @@ Template OrnamentOfSize(float side) {
             .Anchor(0, 1)
             .OnClick(Sounding("common/pop"))
             .OnClick(ornament, &Ornament::Delete);
+        frame.Button("Done", {"common/gizmo/handles", 2})
+            .Anchor(1, 1)
+            .OnClick(Sounding("common/select"))
+            .OnClick([&ornament] { ornament.board->Deselect(); });
 
         body.Picture("Picture", {}).FillParent().TakesHits().Plays(PopIn());
+        // Its reach is worked out from its size, which changes.
         body["Picture"].EachFrame([body] { body["Picture"].TakesHits(90); });
         return body;
     };

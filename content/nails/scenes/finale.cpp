@@ -84,11 +84,11 @@ void Finale(const Stage& stage) {
     canvas.Plays(
         Clip(0.6f).Call(0.6f, Sounding("common/celebration")).Call(0.6f, [&scene] { scene.FireSparkles(); }));
 
-    const auto leadsTo = [&](Node button, const char* next) {
-        button.OnClick(PlayClick).OnClick(menus, &FigerMenuManager::LoadSceneWithTransition, next);
-    };
-    leadsTo(HomeButton(stage.top), "FingerMainScene");
-    leadsTo(RoundButton(stage.top, "ButtonBack", Icon::Back).At(kTopLeft.x, -610), "GameplayHand");
+    WayHome(stage, menus);
+    RoundButton(stage.top, "ButtonBack", Icon::Back)
+        .At(kTopLeft.x, -610)
+        .OnClick(PlayClick)
+        .OnClick(menus, &FigerMenuManager::LoadSceneWithTransition, "GameplayHand");
     PictureButton(stage.top, "ButtonBackground", {"nails/ui/final_icons", 0}, 0.8f)
         .At(kTopRight.x, -470)
         .OnClick(Sounding("common/slide"))

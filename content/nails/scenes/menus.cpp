@@ -29,7 +29,19 @@ Node NailPopUp(const Stage& stage, std::string name, Vec2 size) {
         .Then("Closed")
         .When(BoolIs("IsOpen", true), "Open")
         .Add({.from = "Open", .to = "Close", .when = BoolIs("IsOpen", false)});
+    CanvasGroup& buttons = popup.Ensure<CanvasGroup>();
+    popup.EachFrame([&buttons, &menu = popup.Get<FigerMenu>()] { buttons.interactable = menu.IsOpen(); });
     return popup;
+}
+
+/// It shows whichever sprite it is given, a long one such as a bracelet from corner to corner.
+void ItemPicture(Node tile) {
+    const Node picture = tile.Picture("Picture", {}).Fit(122, 108);
+    picture.EachFrame([picture] {
+        const Sprite& item = picture.Get<Image>().sprite;
+        const bool slanted = item && item.size().x > 2 * item.size().y;
+        picture.Turn(slanted ? 38 : 0).Scale(slanted ? 1.3f : 1);
+    });
 }
 
 }  // namespace
@@ -84,6 +96,9 @@ Node ListItem(Node popup, Vec2 place, float scale, const std::function<void(Node
     lock.Picture("Badge", "common/badge/video").At(48, 54).Scale(1 / scale);
     lock.OnClick(Sounding("common/locked"))
         .OnClick(lock.Add<FigerLockButton>(), &FigerLockButton::UnlockItem);
+    item.EachFrame([item, lock] {
+        item.Get<Image>().sprite = TileSprite(lock->activeSelf() ? TileLook::Locked : TileLook::Plain);
+    });
     return item;
 }
 
@@ -91,9 +106,8 @@ void SelectionPopUp(const Stage& stage) {
     const Node popup = ListPopUp(stage, "SelectionPopUp", 1080, kStickersIcon);
     SelectionManager& selection = popup.Add<SelectionManager>();
     for (int item = 0; item < kItemsInAGroup; ++item) {
-        ListItem(popup, GridCell(item, {3, 4, {210, 205}}), 1.3f, [](Node tile) {
-            tile.Picture("Picture", {}).Fit(122, 108);
-        }).OnClick(selection, &SelectionManager::SelectionButtonClick, item);
+        ListItem(popup, GridCell(item, {3, 4, {210, 205}}), 1.3f, ItemPicture)
+            .OnClick(selection, &SelectionManager::SelectionButtonClick, item);
     }
     FigerMenuManager& menus = stage.canvas.Get<FigerMenuManager>();
     menus.selectionPopUp = popup;
@@ -119,6 +133,18 @@ Node Closes(Node button, Node popup) {
 
 Node Offers(Node button, ContentDataAsset group) {
     return button.OnClick(PlayClick).OnClick([group] { Manager().ShowSelectionPopUp(group); });
+}
+
+Node AfterAsking(const Stage& stage, Node button, std::string dialog, std::string_view picture) {
+    const Node popup = Dialog(stage, std::move(dialog), fmt::format("common/popup/{}", picture));
+    ContentOf(popup).Picture("Crest", "common/popup/crest").At(0, 335);
+    Opens(button, popup);
+    return ContentOf(popup)["ButtonYes"];
+}
+
+Node WayHome(const Stage& stage, FigerMenuManager& menus) {
+    return AfterAsking(stage, HomeButton(stage.top), "PopUpAreYouSure", "go_home")
+        .OnClick(menus, &FigerMenuManager::LoadSceneWithTransition, "FingerMainScene");
 }
 
 Node PictureButton(Node parent, std::string name, Sprite picture, float scale) {

@@ -1,7 +1,7 @@
 #include "content/common/effects.h"
-#include "content/common/hints.h"
 #include "content/common/motions.h"
 #include "content/common/trays.h"
+#include "content/nails/scenes/brush.h"
 #include "content/nails/scenes/parts.h"
 #include "content/nails/scenes/scenes.h"
 #include "games/nails/finger_scene_manager.h"
@@ -44,33 +44,11 @@ void BigNail(Node canvas, FingerSceneManager& scene, PaintSetUp& paints) {
     scene.ornamentPrefab = OrnamentOfSize(110);
 }
 
-/// The brush follows a painting finger. Until one has painted, a hand shows how.
-void Brush(Node canvas, const Pendravel& engine) {
-    const Node hint = canvas.Group("Hint").At(kNailPlace).Plays(Bob(130, 1.6f));
-    BusyHand(hint, "Hand", "pointerDown");
-    const Node brush = canvas.Group("Brush").Turn(-30).Hidden();
-    const Node tip = brush.Picture("Tip", "nails/polish/brush_tip").At(0, 108);
-    brush.Picture("Handle", "nails/polish/brush").At(0, 108);
-    brush.Particles("Shine", Twinkles({70, 70}, 14));
-
-    canvas.EachFrame([=, &engine] {
-        const bool painting = engine.drawEnabled && Input().pointerHeld() &&
-                              engine.IsRaycastInsideMask(Input().pointerPosition());
-        if (painting && !brush->activeSelf()) PlayEffect("common/tick");
-        if (Input().pointerPressed()) hint.Hidden();
-        brush->SetActive(painting);
-        brush->SetPosition(Input().pointerInWorld());
-        tip.Tint(engine.drawMode == DrawMode::Pattern ? kWhite : ToColor(engine.paintColor));
-    });
-}
-
 Node PolishPopUp(const Stage& stage, FingerSceneManager& scene, PaintSetUp& paints) {
     const Node popup = ListPopUp(stage, "NailPolishSelectionPopUp", 940, kPolishIcon);
     for (int polish = 0; polish < std::ssize(kPolishes); ++polish) {
-        const Node item = ListItem(popup, GridCell(polish, {4, 4, {160, 172}}), 1.05f, [&](Node tile) {
-            tile.Picture("Liquid", "nails/polish/liquid").Scale(0.72f).Tint(Rgb(kPolishes[polish]));
-            tile.Picture("Bottle", "nails/polish/bottle").Scale(0.72f);
-        });
+        const Node item = ListItem(popup, GridCell(polish, {4, 4, {160, 172}}), 1.05f,
+                                   [&](Node tile) { PolishBottle(tile).Tint(Rgb(kPolishes[polish])); });
         Closes(item.OnClick(paints, &PaintSetUp::SetUpPaintColor, polish), popup);
     }
     paints.colorsHolder = scene.nailPolishContentHolder = ListOf(popup);
@@ -86,6 +64,9 @@ void Tools(const Stage& stage, FingerSceneManager& scene, PaintSetUp& paints) {
             .OnClick(scene, &FingerSceneManager::Deselect);
     };
     SelectionPopUp(stage);
+    const auto stars = Bursting(stage.canvas["Nail"].Particles("Stars", StarBurst()));
+    for (const Ref<Object>& item : stage.canvas.Get<FigerMenuManager>().itemsHolder->children())
+        Node(*item).OnClick(stars);
     Opens(tool("ButtonPolish", kPolishIcon), PolishPopUp(stage, scene, paints));
     Offers(tool("ButtonGlitter", kGlitterIcon),
            TileGroup("GlitteryNailPolish", kGlitterIcon, "glitter", kGlitters));
@@ -104,12 +85,17 @@ void OneFinger(const Stage& stage) {
     PaintSetUp& paints = stage.scene.Group("PaintSetUpManager").Add<PaintSetUp>();
     scene.paintSetUpManager = paints;
 
-    // On the release, so that the tap which lets a decoration go leaves no dab of polish.
-    canvas["Background"].On(Gesture::Up, scene, &FingerSceneManager::Deselect);
+    // Not on the press: a tap that lets a decoration go leaves no dab of polish, while a stroke paints.
+    canvas["Background"]
+        .On(Gesture::Up, scene, &FingerSceneManager::Deselect)
+        .On(Gesture::Drag, scene, &FingerSceneManager::Deselect);
+    canvas.Particles("Twinkles", Twinkles({760, 1000}, 3));
     scene.fingerSprites = SkinsIn("fingers");
     scene.fingerImageHolder = canvas.Picture("Finger", scene.fingerSprites[0]).At(0, -240);
     BigNail(canvas, scene, paints);
+    StrokeHint(canvas["Nail"]);
     Brush(canvas, *paints.paintEngine);
+    BottleInUse(canvas, paints);
     Tools(stage, scene, paints);
 
     const auto button = [&](const char* name, Icon icon, Vec2 place) {
@@ -119,7 +105,9 @@ void OneFinger(const Stage& stage) {
         .OnClick(*scene.paintUndoManager, &PaintUndoManager::UndoLastStep);
     button("ButtonRedo", Icon::Redo, {318, 290})
         .OnClick(*scene.paintUndoManager, &PaintUndoManager::RedoLastStep);
-    button("ButtonReset", Icon::Reset, kTopLeft).OnClick(scene, &FingerSceneManager::ResetButton);
+    AfterAsking(stage, RoundButton(stage.top, "ButtonReset", Icon::Reset).At(kTopLeft), "PopUpReset",
+                "replay")
+        .OnClick(scene, &FingerSceneManager::ResetButton);
     button("ButtonDone", Icon::Yes, kTopRight)
         .Plays(Pulse(0.06f))
         .OnClick(scene, &FingerSceneManager::SaveNailData)

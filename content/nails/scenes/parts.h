@@ -1,6 +1,8 @@
 #pragma once
 
+#include "content/common/effects.h"
 #include "content/common/furniture.h"
+#include "content/common/motions.h"
 #include "games/nails/figer_menu_manager.h"
 #include "games/nails/hand_display.h"
 
@@ -51,8 +53,26 @@ Node Opens(Node button, Node popup);
 Node Closes(Node button, Node popup);
 Node Offers(Node button, ContentDataAsset group);
 
+/// For a button that throws work away: it opens a dialog, whose "ButtonYes" is returned for binding.
+Node AfterAsking(const Stage& stage, Node button, std::string dialog, std::string_view picture);
+/// "ButtonHome", which asks first, as the home scene begins a new hand. Returns its "ButtonYes".
+Node WayHome(const Stage& stage, FigerMenuManager& menus);
+
 /// A round button with one of the salon's own pictures.
 Node PictureButton(Node parent, std::string name, Sprite picture, float scale);
+
+/// Wobbles, in a burst of stars, whenever `look` gives something new.
+template <typename Look>
+void CheersOnChange(Node thing, Look look) {
+    Animator& animator = thing.Animate().State("Still").State("Changed", Squash(0.4f, thing->scale.x));
+    const auto stars = Bursting(thing.Particles("Stars", StarBurst(300)));
+    thing.EachFrame([=, &animator, last = std::optional<decltype(look())>()]() mutable {
+        const auto before = std::exchange(last, look());
+        if (!before || before == last) return;
+        animator.Play("Changed", 0);
+        stars();
+    });
+}
 
 /// The template of a decoration or a tattoo.
 Template OrnamentOfSize(float side);

@@ -46,9 +46,20 @@ void Arrows(Node canvas, HandSceneManager& scene) {
         .State("TapHere", Clip(kSeconds).Fade({{0, 0}, {0.3f, 1}}))
         .State("Leave", FadeOut())
         .Add({.from = "TapHere", .to = "Leave", .when = BoolIs("Copying", false), .atEnd = true});
-    arrows.EachFrame([&] { animator.SetBool("Copying", scene.copyNailsLayer->activeSelf()); });
+    arrows.EachFrame([&] { animator.SetBool("Copying", scene.copyMode()); });
     scene.tapHereAnimator = arrows;
     scene.tapHereArrowsHolder = arrows;
+}
+
+/// Whatever is put on the hand, or taken off, is greeted.
+void Cheers(Node hand, const HandSceneManager& scene) {
+    CheersOnChange(hand["Bracelet"], [] { return Salon().currentBracelet; });
+    for (int finger = 0; finger < kFingers; ++finger) {
+        CheersOnChange(hand["Rings"]->Child(finger), [finger] { return Salon().savedRings[finger]; });
+        CheersOnChange(hand[fmt::format("Nail{}", finger)], [&scene, finger] {
+            return std::pair(scene.shapeShown(), Salon().nailTextures[finger]);
+        });
+    }
 }
 
 void CopyLayer(Node canvas, Node hand, HandSceneManager& scene) {
@@ -58,9 +69,7 @@ void CopyLayer(Node canvas, Node hand, HandSceneManager& scene) {
         const Node target = layer.Button(fmt::format("Copy{}", finger), "nails/ui/nail_halo")
                                 .At(nail->anchoredPosition)
                                 .Turn(nail->rotation);
-        target.OnClick(Sounding("common/select"))
-            .OnClick(Bursting(target.Particles("Stars", StarBurst(260))))
-            .OnClick(scene, &HandSceneManager::CopyNailButton, finger);
+        target.OnClick(Sounding("common/select")).OnClick(scene, &HandSceneManager::CopyNailButton, finger);
     }
     layer->SetSiblingIndex(hand->siblingIndex() + 1);
     scene.copyNailsLayer = layer;
@@ -107,7 +116,10 @@ void Tools(const Stage& stage, FigerMenuManager& menus, HandSceneManager& scene)
     const auto tool = [&](const char* name, SalonIcon icon) {
         return Tile(tray, name, IconOf(icon))
             .At(place(icon))
-            .OnClick(scene, &HandSceneManager::ExitRingSelection);
+            .OnClick(scene, &HandSceneManager::ExitRingSelection)
+            .OnClick([&scene, icon] {
+                if (icon != kCopyIcon && scene.copyMode()) scene.ToggleCopyNailsMode();
+            });
     };
     scene.copyButtonBg =
         tray.Picture("CopyGlow", "nails/ui/copy_glow").At(place(kCopyIcon)).Scale(1.15f).Undrawn();
@@ -129,8 +141,10 @@ void WholeHand(const Stage& stage) {
     scene.xSprite = "nails/ui/take_off";
 
     canvas["Background"].On(Gesture::Down, scene, &HandSceneManager::ExitRingSelection);
+    canvas.Particles("Twinkles", Twinkles({760, 800}, 3));
     const Node hand = DecoratedHand(canvas, scene);
     RingPlacing(hand["Rings"], scene);
+    Cheers(hand, scene);
     CopyLayer(canvas, hand, scene);
     Arrows(canvas, scene);
     TattooControll& tattoos = Tattoos(canvas);
@@ -148,14 +162,10 @@ void WholeHand(const Stage& stage) {
         .OnClick(menus, &FigerMenuManager::ShowHandSelection, true)
         .OnClick(menus, &FigerMenuManager::LoadSceneWithTransition, "FingerMainScene");
 
-    // These two wipe the hand clean, so they ask first.
-    const Node home = Dialog(stage, "PopUpAreYouSure", "common/popup/go_home");
-    Opens(HomeButton(stage.top), home);
-    wayOut(ContentOf(home)["ButtonYes"])
-        .OnClick(menus, &FigerMenuManager::LoadSceneWithTransition, "FingerMainScene");
-    const Node reset = Dialog(stage, "PopUpReset", "common/popup/replay");
-    Opens(RoundButton(stage.top, "ButtonReset", Icon::Reset).At(75, kTopLeft.y), reset);
-    ContentOf(reset)["ButtonYes"].OnClick(menus, &FigerMenuManager::HandSceneResetButon);
+    WayHome(stage, menus).OnClick(tattoos, &TattooControll::SaveTattooData);
+    AfterAsking(stage, RoundButton(stage.top, "ButtonReset", Icon::Reset).At(75, kTopLeft.y), "PopUpReset",
+                "replay")
+        .OnClick(menus, &FigerMenuManager::HandSceneResetButon);
 }
 
 }  // namespace playhouse::nails

@@ -24,8 +24,8 @@ void FigerMenuManager::OnStart() {
 void FigerMenuManager::StartHomeScene() {
     if (const auto sounds = Live<FingerSoundManager>(); sounds && !sounds->menuMusic->playing())
         sounds->Play_MenuMusic();
-    std::exchange(Salon().showHandSelection, false) ? ShowPopUpMenu(disabledObjects.at(0))
-                                                    : Salon().ResetVariables();
+    if (std::exchange(Salon().showHandSelection, false)) return ShowPopUpMenu(disabledObjects.at(0));
+    Salon().ResetVariables();
 }
 
 void FigerMenuManager::ShowPopUpMenu(Ref<Object> menu) {
@@ -105,7 +105,6 @@ void FigerMenuManager::SelectHand(int skin) {
 }
 
 void FigerMenuManager::SetNailShapeIndex(int shape) {
-    previousShape_ = Find<HandSceneManager>()->shapeShown();
     Salon().currentNailShape = shape;
     if (std::ranges::count(Salon().nailTextures, nullptr) == kFingers) return ConfirmNailShape();
     ShowPopUpDialog("Warning!", "Changing nail shapes will cause all nails to be reset! Continue?");
@@ -116,7 +115,7 @@ void FigerMenuManager::ConfirmNailShape() {
 }
 
 void FigerMenuManager::CancelNailShape() {
-    Salon().currentNailShape = previousShape_;
+    Salon().currentNailShape = Find<HandSceneManager>()->shapeShown();
 }
 
 void FigerMenuManager::ButtonClickSound() const {

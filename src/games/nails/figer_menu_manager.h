@@ -54,7 +54,6 @@ private:
 
     Ref<FigerMenu> currentMenu;
     Ref<FigerMenu> currentPopUpMenu;
-    int previousShape_ = 0;
 };
 
 /// Turns a tap in the selection popup into whatever its group's items do.

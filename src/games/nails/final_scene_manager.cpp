@@ -5,7 +5,7 @@ namespace playhouse {
 void FinalSceneManager::OnStart() {
     ShowBg(Random().Int(0, std::ssize(bgSprites) - 1));
     HandDisplay::OnStart();
-    ShowReplicas(*tattoosHolder, Salon().handTattooData);
+    InstantiateAllTattoos();
 }
 
 void FinalSceneManager::ShowBg(int index) {

@@ -21,6 +21,7 @@ protected:
 
 private:
     void ShowBg(int index);
+    void InstantiateAllTattoos() { ShowReplicas(*tattoosHolder, Salon().handTattooData); }
 
     int currentBg = 0;
 };

@@ -8,10 +8,10 @@ namespace playhouse {
 
 void FingerSceneManager::OnStart() {
     const NailSalon& salon = Salon();
-    Restore(salon.nailDecoDataPerFinger.at(salon.currentFingerIndex));
+    InstantiateSavedDecos();
     fingerImageHolder->sprite = fingerSprites.at(salon.currentSkin);
     nailShapeMask->sprite = nailShapeSprites.content.at(salon.currentNailShape);
-    FigerLockButton::ShowLocks(*nailPolishContentHolder, nailpolish(), GlobalValue::VideosOffered());
+    LockNailPolish();
 
     paintUndoManager->ClearSteps();
     paintUndoManager->selectDeco = [this](Object& decoration) { SelectDeco(decoration); };
@@ -20,6 +20,14 @@ void FingerSceneManager::OnStart() {
     };
     CallAfter("InitializePaint", 0.05f, [this] { InitializePaint(); });
     CallAfter("InitializeDeco", 0.1f, [this] { InitializeDeco(); });
+}
+
+void FingerSceneManager::InstantiateSavedDecos() {
+    Restore(Salon().nailDecoDataPerFinger.at(Salon().currentFingerIndex));
+}
+
+void FingerSceneManager::LockNailPolish() {
+    FigerLockButton::ShowLocks(*nailPolishContentHolder, nailpolish(), GlobalValue::VideosOffered());
 }
 
 void FingerSceneManager::InitializePaint() {
@@ -31,7 +39,7 @@ void FingerSceneManager::InitializeDeco() {
     if (!selected() && holder->childCount() > 0) Select(holder->Child(holder->childCount() - 1));
 }
 
-void FingerSceneManager::OnFrame() {
+void FingerSceneManager::AllowPainting() {
     paintSetUpManager->SetDrawEnabled(paintReady_ && !selected() && !Live<FigerMenuManager>()->popUpOpen());
 }
 

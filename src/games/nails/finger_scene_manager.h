@@ -25,14 +25,19 @@ public:
     bool IsRaycastInsideMask(Vec2 screenPoint) const override {
         return engine().IsRaycastInsideMask(screenPoint);
     }
-    void BeforeTransform() override { paintUndoManager->AddStep(StepType::StickerMoved, *selected()); }
-    void BeforeDelete() override { paintUndoManager->AddStep(StepType::StickerDeleted, *selected()); }
+    void AddTransformUndoStep() override { paintUndoManager->AddStep(StepType::StickerMoved, *selected()); }
+    void AddDeleteStep() override { paintUndoManager->AddStep(StepType::StickerDeleted, *selected()); }
 
 protected:
     void OnStart() override;
-    void OnFrame() override;
+    void OnFrame() override { AllowPainting(); }
+    /// At once, or the press that picks a decoration up would leave a dab of polish under it.
+    void OnSelectionChanged() override { AllowPainting(); }
 
 private:
+    void InstantiateSavedDecos();
+    void LockNailPolish();
+    void AllowPainting();
     void InitializePaint();
     void InitializeDeco();
     /// After an undo: the selection, if there is one, moves to the decoration that changed.

@@ -9,6 +9,10 @@ namespace playhouse {
 void HandSceneManager::OnStart() {
     HandDisplay::OnStart();
     StartRoutine("Timer", Timer());
+    LockNailShapes();
+}
+
+void HandSceneManager::LockNailShapes() {
     FigerLockButton::ShowLocks(*nailShapesContentHolder, nailShapeSprites.locks(),
                                GlobalValue::VideosOffered());
 }
@@ -71,13 +75,12 @@ void HandSceneManager::ExitRingSelection() {
 }
 
 void HandSceneManager::ToggleCopyNailsMode() {
-    const bool copyMode = !copyNailsLayer->activeSelf();
-    if (copyMode) {
+    copyNailsLayer->SetActive(!copyMode());
+    if (copyMode()) {
         StopRoutine("Timer");
         tapHereAnimator->Play("TapHere");
     }
-    copyNailsLayer->SetActive(copyMode);
-    copyButtonBg->SetEnabled(copyMode);
+    copyButtonBg->SetEnabled(copyMode());
     ChooseSource({});
 }
 

@@ -30,6 +30,7 @@ public:
     /// Lets go of the selected tattoo too.
     void ExitRingSelection();
 
+    bool copyMode() const { return copyNailsLayer->activeSelf(); }
     void ToggleCopyNailsMode();
     /// The first nail tapped is the source, and those after it are made like it.
     void CopyNailButton(int nail);
@@ -39,6 +40,7 @@ protected:
     void OnFrame() override;
 
 private:
+    void LockNailShapes();
     Routine Timer();
     void ChooseSource(std::optional<int> nail);
 

@@ -74,7 +74,7 @@ float Ornament::PixelsToFinger() const {
 }
 
 void Ornament::StartEditing() {
-    board->BeforeTransform();
+    board->AddTransformUndoStep();
     ratio = PixelsToFinger() > 0 ? std::optional(object().sizeDelta.x / PixelsToFinger()) : std::nullopt;
 }
 
@@ -89,7 +89,7 @@ void Ornament::Reposition() {
     if (board->selected() != object()) return;
     const Vec2 finger = Input().pointerPosition();
     if (board->IsRaycastInsideMask(finger)) {
-        if (!std::exchange(hasMoved, true)) board->BeforeTransform();
+        if (!std::exchange(hasMoved, true)) board->AddTransformUndoStep();
         object().SetPosition(ScreenToWorld(finger));
     } else if (const std::optional<Vec2> edge = board->AproxPosition(finger)) {
         object().SetPosition(ScreenToWorld(*edge));
@@ -97,7 +97,7 @@ void Ornament::Reposition() {
 }
 
 void Ornament::Delete() {
-    board->BeforeDelete();
+    board->AddDeleteStep();
     board->Deselect();
     object().SetActive(false);
 }

@@ -22,9 +22,9 @@ public:
     /// From a screen point towards the middle, the first that is inside.
     std::optional<Vec2> AproxPosition(Vec2 screenPoint) const;
 
-    // What the selected ornament is about to have done to it.
-    virtual void BeforeTransform() {}
-    virtual void BeforeDelete() {}
+    // Called before the selected ornament is changed, for a board that has an undo list.
+    virtual void AddTransformUndoStep() {}
+    virtual void AddDeleteStep() {}
 
 protected:
     virtual void OnSelectionChanged() {}
@@ -41,8 +41,8 @@ private:
     Ref<Object> selected_;
 };
 
-/// A picture that is moved by its body, and resized and turned by a handle on the lower right corner of its
-/// frame. Child 0 is the frame and child 1 the picture.
+/// A nail's `Deco` or a hand's `Tattoo`: a picture that is moved by its body, and resized and turned by a
+/// handle on the lower right corner of its frame. Child 0 is the frame and child 1 the picture.
 class Ornament : public Component {
 public:
     static constexpr float kSmallest = 30;
@@ -66,8 +66,5 @@ private:
     /// Width for each pixel out to the finger. None when the resize began on the very centre.
     std::optional<float> ratio;
 };
-
-using Deco = Ornament;
-using Tattoo = Ornament;
 
 }  // namespace playhouse

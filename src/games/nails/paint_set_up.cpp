@@ -36,11 +36,13 @@ void PaintSetUp::SetRoundBrush(const TextureRef& pattern) {
 
 void PaintSetUp::SetUpPaintColor(int polish) {
     SetRoundBrush({});
+    patternIcon_ = {};
     paintEngine->paintColor = ToRgba(colorsHolder->Child(polish).Child(0).Get<Image>()->color);
 }
 
 void PaintSetUp::SetPattern(int item) {
     SetRoundBrush(ItemTexture(item));
+    patternIcon_ = Salon().currentSelectionGroup.icons.at(item);
 }
 
 void PaintSetUp::DrawSticker(int item) {

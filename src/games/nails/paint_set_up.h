@@ -24,8 +24,13 @@ public:
     void SetPattern(int item);
     void DrawSticker(int item);
 
+    /// The picture of the glitter or pattern on the brush. Empty for a plain polish.
+    const Sprite& patternIcon() const { return patternIcon_; }
+
 private:
     void SetRoundBrush(const TextureRef& pattern);
+
+    Sprite patternIcon_;
 };
 
 }  // namespace playhouse

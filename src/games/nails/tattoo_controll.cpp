@@ -7,7 +7,7 @@ namespace playhouse {
 void TattooControll::OnStart() {
     maskTexture = targetMask->sprite.ReadPixels();
     targetMask->object().Add<RayTarget>();
-    Restore(Salon().handTattooData);
+    InstantiateSavedTattooData();
 }
 
 void TattooControll::OnSelectionChanged() {

@@ -20,6 +20,8 @@ protected:
     void OnSelectionChanged() override;
 
 private:
+    void InstantiateSavedTattooData() { Restore(Salon().handTattooData); }
+
     Pixels maskTexture;
 };
 

@@ -4,6 +4,15 @@
 #include "shell/bridge/service.h"
 
 namespace playhouse {
+namespace {
+
+void LogUnlockIn(std::string_view popUpName) {
+    if (popUpName == "NailPolishSelectionPopUp") return Log("指甲油");
+    if (popUpName == "SelectionPopUpNailShapes") return Log("闪亮油");
+    Log("其它： {}", popUpName);
+}
+
+}  // namespace
 
 void FigerLockButton::ShowLocks(const Object& content, const LockString& list, bool offered) {
     for (int item = 0; item < content.childCount(); ++item) {
@@ -31,6 +40,7 @@ void FigerAdsManager::VideoRewarded() {
     NailSalon& salon = Salon();
     const std::optional<int> item = std::exchange(salon.itemToUnlock, {});
     if (!item) return;
+    LogUnlockIn(salon.popUpName);
     salon.listToUnlock.Unlock(*item);
 
     const auto content = Find(fmt::format("Canvas/PopUps/{}/AnimationHolder/Body/Content", salon.popUpName));
