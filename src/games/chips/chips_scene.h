@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "framework/framework.h"
+#include "framework/game/global_variables_to.h"
+
+namespace playhouse {
+
+// What the controllers of the chips game's seven scenes have in common.
+
+/// What one scene leaves for the next. None of it is stored.
+struct GameData_to {
+    int potatoesCollected = 0;
+};
+
+inline int& PotatoesCollected() {
+    return Shared<GameData_to>().potatoesCollected;
+}
+
+/// How long the curtain takes to open.
+inline constexpr float kChipsCurtainSeconds = 1;
+
+/// Blocks taps, hides the way on, and sees to it that no running sound outlives the scene.
+void BeginChipsScene(Object& nextButton);
+/// The answer to a button that leads to another scene.
+void LeaveChipsScene(const std::string& nextScene);
+
+/// Waits, and then for as long as the game is paused.
+Routine SecondsAndPause(float seconds);
+
+void ShowChipsHint(int phase);
+/// Moves the first start marker onto something beforehand.
+void ShowChipsHintAt(const Object& start, int phase);
+void StopChipsHint();
+
+}  // namespace playhouse

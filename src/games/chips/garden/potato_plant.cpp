@@ -1,0 +1,42 @@
+#include "games/chips/garden/potato_plant.h"
+
+#include "games/chips/garden/potato_garden_scene.h"
+
+namespace playhouse {
+namespace {
+
+constexpr float kRevealSeconds = 1.f / 3;
+
+}  // namespace
+
+Ref<Object> PotatoAt(Vec2 point) {
+    for (const Ref<Collider>& hit : Physics().OverlapPoint(point)) {
+        if (hit->object().tag == "Potato") return hit->object();
+    }
+    return {};
+}
+
+void PotatoPlant::DigPotato() {
+    if (phase < kShrinkingDigs) {
+        dirt->object().scale = Vec2{scaleDirt[++phase]};
+    } else {
+        bFoundPotato = true;
+        object().Get<Collider>()->Remove();
+        StartRoutine(ShowPotato());
+    }
+    onDug.Invoke();
+}
+
+Routine PotatoPlant::ShowPotato() {
+    const Ref<Image> stem = object().Child("Stem").Get<Image>();
+    potatoItem->SetActive(true);
+    const auto reveal = [&](float t) {
+        potato->color.a = t;
+        stem->color.a = dirt->color.a = 1 - t;
+    };
+    co_await Over(kRevealSeconds, reveal);
+    stem->object().Destroy();
+    MainCamera()->object().Get<PotatoGardenScene>()->FoundPotato(*potatoItem);
+}
+
+}  // namespace playhouse

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "games/common/draggable.h"
+
+namespace playhouse {
+
+class PeelPotatoScene;
+
+/// A tool that works on the potato, a hit at a time, while it is held to it. It stays where it is let go.
+class PotatoTool : public Draggable {
+public:
+    Ref<PeelPotatoScene> pps;
+    Ref<Object> TestPoint;  ///< What must touch the potato.
+    /// Done with this potato: it cannot be picked up, and makes no hits.
+    bool bIskoriscen = false;
+
+    /// Ends the drag, if there is one.
+    void PutDown();
+
+protected:
+    explicit PotatoTool(float hitPeriod);
+
+    /// When a drag begins, and when it ends in whatever way.
+    virtual void SetRunning(bool /*on*/) {}
+    virtual void Hit() = 0;
+    virtual void Miss() {}
+
+    /// Whichever way the focus changes, the finger is gone.
+    void OnFocus(bool /*focused*/) override { PutDown(); }
+
+private:
+    void BeginDrag();
+    void TestTarget();
+
+    float hitPeriod_;
+};
+
+class WaterHose : public PotatoTool {
+public:
+    WaterHose() : PotatoTool(0.5f) {}
+
+    Ref<Animator> animWater;  ///< "clean" with the jet on, and "default".
+
+    /// The splashes, which run while the jet is on the potato.
+    void SetWashing(bool washing);
+    bool washing() const { return bWashing; }
+
+private:
+    void SetRunning(bool on) override;
+    void Hit() override;
+    void Miss() override { SetWashing(false); }
+
+    bool bWashing = false;
+};
+
+class AirBlower : public PotatoTool {
+public:
+    AirBlower() : PotatoTool(0.2f) {}
+
+    Ref<Object> animAir;  ///< The stream of air.
+
+private:
+    void OnStart() override { animAir->SetActive(false); }
+    void SetRunning(bool on) override;
+    void Hit() override;
+};
+
+/// A simple peeler that plays "Peel" at its first touch. It counts no slices.
+class PotatoPeeler : public PotatoTool {
+public:
+    PotatoPeeler() : PotatoTool(0.2f) {}
+
+    Ref<Animator> animPeeler;
+
+private:
+    void Hit() override;
+};
+
+}  // namespace playhouse
