@@ -6,5 +6,9 @@ namespace playhouse::tattoo {
 
 void Splash(Node scene);
 void Home(const Stage& stage);
+void ModelPicker(const Stage& stage);
+void Hospital(const Stage& stage);
+void PlaceChoice(const Stage& stage);
+void FinishedPicture(const Stage& stage);
 
 }  // namespace playhouse::tattoo
