@@ -64,7 +64,7 @@ void Road::Examine(Exam exam) {
         if (rub == 5) Shot("rubbing");
     }
     player.Up();
-    Shot(fmt::format("exam{}", static_cast<int>(exam)), exam == Exam::Temperature ? 2 : 1.2f);
+    Shot(fmt::format("exam{}", static_cast<int>(exam)), exam == Exam::Temperature ? 2 : 1);
     for (int pump = 0; exam == Exam::BloodPressure && pump < 3; ++pump) {
         player.Tap(*instrument->FingerPressPosition);
         player.Wait(1.1f);

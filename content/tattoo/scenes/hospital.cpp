@@ -70,11 +70,15 @@ Node Sliding(Node shelf) {
     return shelf;
 }
 
-/// A ring around the target, or a hand that reaches down to what is to be tapped.
+/// A ring around the target, or a hand on what is to be tapped. It reaches the tray from above.
 Node Pointer(Node parent) {
     const Node pointer = parent.Group("TutorialAnim");
     pointer.Picture("Circle", "tattoo/target_ring").Plays(Spin(6).With(Pulse(0.1f, 1)));
-    BusyHand(pointer, "Hand").Scale(-1, -1);
+    const Node hand = BusyHand(pointer, "Hand");
+    hand.EachFrame([hand] {
+        const bool onTray = hand->position().y * kPixelsPerUnit < kTrayPlace.y - kTrayAway.y;
+        hand.Scale(onTray ? -1 : 1);
+    });
     const auto showing = [](bool circle, bool tapping) {
         return Clip().On("Circle").Show({{0, circle}}).On("Hand").Show({{0, tapping}});
     };
@@ -127,16 +131,20 @@ Ref<Instrument> NextToTake(const Instruments& instruments) {
     return {};
 }
 
-/// After a quiet while, a hand shows the way from that instrument to the model.
+/// After a quiet while, a hand carries a picture of that instrument to the model.
 void Coach(Node layer, const Instruments& instruments) {
     constexpr float kRoundSeconds = 2;
-    const Node hand = BusyHand(layer, "Coach", "pointerDown").Scale(-1, -1).Hidden();
-    layer.EachFrame([hand, instruments, quiet = 0.f]() mutable {
+    const Node hand = layer.Group("Coach").Hidden();
+    const Node tile = hand.Picture("Tile", TileSprite(TileLook::Chosen)).Alpha(0.9f);
+    const Node picture = tile.Picture("Picture", "tattoo/tool_icons").Size(112, 112);
+    BusyHand(hand, "Hand", "pointerDown").At(36, -30);
+    layer.EachFrame([hand, picture, instruments, quiet = 0.f]() mutable {
         const Ref<Instrument> next = NextToTake(instruments);
         const bool waiting = next && !Input().pointerHeld() && next->tutorialAnim->state() == "default";
         quiet = waiting ? quiet + Time().delta() : 0;
         hand->SetActive(quiet > kHintAfterSeconds);
         if (!hand->activeSelf()) return;
+        picture.Get<Image>().sprite = next->icon->Get<Image>()->sprite;
         const float time = std::fmod(quiet - kHintAfterSeconds, kRoundSeconds);
         hand->SetPosition(Lerp(next->object().position(), next->target().position(),
                                Eased(Ease::Smooth, Clamp01(time - 0.5f))));
@@ -182,7 +190,8 @@ void Hospital(const Stage& stage) {
 
     HomeAndMoreGames(stage, scene);
     const Node next = NextButton(stage.top).OnClick(scene, &HospitalScene::ButtonNextClicked).Hidden();
-    next.Group("Cheer").Plays(Clip(0.1f).Call(0, Bursting(Celebration(stage.menus))));
+    const Node confetti = Celebration(stage.menus.Group("BelowTheFace").At(0, -400));
+    next.Group("Cheer").Plays(Clip(0.1f).Call(0, Bursting(confetti)));
     scene.ButtonNext = next;
 }
 
