@@ -1,3 +1,6 @@
+#include <set>
+
+#include "games/nails/final_scene_manager.h"
 #include "games/nails/finger_scene_manager.h"
 #include "games/nails/tattoo_controll.h"
 #include "tests/support/doors.h"
@@ -163,6 +166,10 @@ TEST_F(NailSalonGame, TattoosStayOnTheHandAndComeBackAfterEveryWayOut) {
     road.OpenNail(0);
     road.CloseNail();
     EXPECT_LT(Distance(Find("Tattoos/Ornament")->localPosition(), edge), 0.01f);
+    road.Admire();
+    Press("ButtonBack");
+    road.Arrive("GameplayHand");
+    EXPECT_LT(Distance(Find("Tattoos/Ornament")->localPosition(), edge), 0.01f);
 
     road.Choose("Bracelets", 1);
     Press("Ring1/Worn");
@@ -269,6 +276,24 @@ TEST_F(NailSalonGame, TheArrowsComeFiveSecondsAfterTheLastPress) {
     EXPECT_EQ(Find<Animator>("TapHereArrows")->state(), "Hidden");
     Wait(1);
     EXPECT_EQ(Find<Animator>("TapHereArrows")->state(), "TapHere");
+}
+
+TEST_F(NailSalonGame, TheFinalSceneGoesRoundItsBackgroundsWithOneSparkleAtATime) {
+    Boot();
+    road.Enter(1);
+    road.Admire();
+    const FinalSceneManager& scene = *Find<FinalSceneManager>();
+    std::set<TextureRef> backgrounds;
+    for (int round = 0; round < 6; ++round) {
+        Press("ButtonBackground");
+        Press("ButtonSparkles");
+        Wait(1);
+        Shot(fmt::format("nails/final_{}", round));
+        backgrounds.insert(scene.bgImageHolder->sprite.texture());
+        EXPECT_EQ(std::ranges::count_if(scene.sparkles, [](const auto& effect) { return effect->active(); }),
+                  1);
+    }
+    EXPECT_EQ(backgrounds.size(), 6u);
 }
 
 TEST_F(NailSalonGame, NoSceneFaultsInAMonkeysHands) {

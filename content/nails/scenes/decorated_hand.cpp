@@ -80,6 +80,7 @@ Template OrnamentOfSize(float side) {
         constexpr float kFrameRoom = 70;
         const Node body = holder.Group("Ornament").Size(side, side);
         Ornament& ornament = body.Add<Ornament>();
+        body.On(Gesture::Down, [](const PointerEvent&) { PlayEffect("common/tick"); });
 
         const Node frame = body.Panel("Frame", "common/gizmo/frame", {}, {40, 40}).FillParent().Hidden();
         frame->sizeDelta = Vec2{kFrameRoom};
