@@ -33,7 +33,8 @@ void ShowChipsHint(int phase) {
 }
 
 void ShowChipsHintAt(const Object& start, int phase) {
-    if (const auto tutorial = Tutorial_to::Instance()) tutorial->tutStartPos.at(0)->SetPosition(start.position());
+    if (const auto tutorial = Tutorial_to::Instance())
+        tutorial->tutStartPos.at(0)->SetPosition(start.position());
     ShowChipsHint(phase);
 }
 

@@ -18,7 +18,8 @@ struct Gate {
 }  // namespace
 
 std::optional<int> NearestEmptyTarget(Vec2 point, const std::vector<Ref<Object>>& targets, float reach) {
-    return NearestFreeTarget(point, targets, reach, [](const Object& target) { return target.childCount() == 0; });
+    return NearestFreeTarget(point, targets, reach,
+                             [](const Object& target) { return target.childCount() == 0; });
 }
 
 int& DragItem_to::OneItemEnabledNo() {

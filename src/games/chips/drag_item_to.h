@@ -13,7 +13,8 @@ public:
     /// How it lands, and what it then tells the scene.
     enum class Snap { Potato, PotatoHook, Peeler, ChipsShelve };
 
-    /// The gate: only items of this number can be picked up, or all if it is negative. Each snap sets it to 0.
+    /// The gate: only items of this number can be picked up, or all if it is negative. Each snap sets it to
+    /// 0.
     static int& OneItemEnabledNo();
     // For items of number 1, which is all but the garden's.
     static void OpenGate() { OneItemEnabledNo() = 1; }
@@ -24,7 +25,7 @@ public:
     int ItemNo = 1;
     Snap animationType = Snap::Potato;
     std::vector<Ref<Object>> TargetPoint;
-    Ref<Object> TestPoint;     ///< What must reach the target, if not the item's centre.
+    Ref<Object> TestPoint;      ///< What must reach the target, if not the item's centre.
     float testDistance = 1.5f;  ///< In world units.
     /// Otherwise it snaps as soon as it comes near.
     bool bTestOnlyOnEndDrag = true;

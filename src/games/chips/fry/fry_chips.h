@@ -17,8 +17,8 @@ public:
 
     FryChips() { Answers("NextPhase", &FryChips::NextPhase); }
 
-    Ref<Object> Cable;        ///< In the socket at its local origin.
-    Ref<Button> ButtonFryer;  ///< Its first child is the on look, and its second the off look.
+    Ref<Object> Cable;                 ///< In the socket at its local origin.
+    Ref<Button> ButtonFryer;           ///< Its first child is the on look, and its second the off look.
     Ref<Animator> animTemperatureInd;  ///< "RiseTemperature", scrubbed by the heat.
     Ref<Animator> animProgress;        ///< "FryingProgress", scrubbed by the fry level.
     Ref<Animator> animFryerNet;        ///< "Show" lowers it, "Remove" lifts it, "Hide" takes it away.

@@ -7,8 +7,8 @@
 
 namespace playhouse {
 
-/// A chip in the frying basket. Once fried it can be dragged, and jumps onto a free place of the plate as soon
-/// as it comes near one.
+/// A chip in the frying basket. Once fried it can be dragged, and jumps onto a free place of the plate as
+/// soon as it comes near one.
 class RawChips : public ReturningDraggable {
 public:
     /// The gate of all chips.

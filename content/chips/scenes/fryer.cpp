@@ -1,0 +1,157 @@
+#include "content/chips/scenes/props.h"
+#include "content/chips/scenes/scenes.h"
+#include "games/chips/fry/fry_chips.h"
+#include "games/chips/fry/raw_chips.h"
+
+namespace playhouse::chips {
+namespace {
+
+constexpr Vec2 kSocket{-316, 40};
+constexpr Vec2 kPlug{-316, -106};
+constexpr Vec2 kSwitch{268, -280};
+constexpr Vec2 kNetUp{55, 270};
+constexpr Vec2 kNetInOil{55, -55};
+constexpr Vec2 kPlate{0, -555};
+constexpr float kChipTilts[] = {10, -14, 20, -6};
+
+Emitter Bubbles(float rate) {
+    return {.sprites = {"chips/fry/oil_bubble"},
+            .rate = rate,
+            .loop = true,
+            .playOnEnable = true,
+            .area = {470, 60},
+            .life = {0.8f, 1.2f},
+            .direction = {85, 95},
+            .speed = {90, 130},
+            .size = {16, 40}};
+}
+
+Emitter Steam() {
+    Emitter steam = Bubbles(7);
+    steam.sprites = {"common/particle/puff"};
+    steam.colors = {kWhite.WithAlpha(0.8f)};
+    steam.size = {60, 100};
+    steam.endScale = 1.7f;
+    steam.fadeOut = 0.7f;
+    return steam;
+}
+
+void Plug(Node canvas, FryChips& scene) {
+    const Node plug = canvas.Group("Socket").At(kSocket).TouchArea("Plug", {160, 190}).At(kPlug - kSocket);
+    plug.Picture("Cable", "chips/fry/cable").At(50, -162);
+    const Node picture = plug.Picture("Picture", "chips/fry/plug");
+    picture.EachFrame([plug, picture] {
+        if (Length(plug->localPosition()) < 1) picture.Get<Image>().sprite = "chips/fry/plug_in";
+    });
+    WobblesWhenTouched(plug, picture);
+    plug.Add<ItemAction>().gamePhaseState = "Plug";
+    scene.Cable = plug;
+}
+
+std::vector<Ref<Object>> Plate(Node canvas, FryChips& scene) {
+    const Node plate = canvas.Picture("Plate", "chips/fry/plate").At(kPlate).Hidden();
+    // It takes a bow in the confetti before it is carried off.
+    const Clip served = Clip(3.5f).With(Squash()).Shift({{2.8f, {0, 0}}, {3.5f, {800, 0}, Ease::InBack}});
+    scene.animTray = plate.Animate()
+                         .State("ShowTray2", SlideIn({0, -300}))
+                         .State("EndAnim", Clip(served).Call(1.5f, Sounding("common/celebration")));
+    std::vector<Ref<Object>> ChipsEndPos;
+    for (int n = 0; n < std::ssize(kChipTilts); ++n)
+        ChipsEndPos.push_back(plate.Group(fmt::format("Place{}", n + 1)).At(GridCell(n, {4, 1, {124, 0}})));
+    return ChipsEndPos;
+}
+
+void Chip(Node row, int n, const std::vector<Ref<Object>>& places, FryChips& scene) {
+    const Node chip =
+        row.TouchArea(fmt::format("Chip{}", n + 1), {108, 190}).At(GridCell(n, {4, 1, {104, 0}}));
+    const Node looks = chip.Group("Looks").Turn(kChipTilts[n]);
+    WobblesWhenTouched(chip, looks, Bob(5, 1.3f + 0.2f * n));
+    scene.ImgRawChips.push_back(looks.Picture("Raw", {"chips/chips", 0}));
+    scene.ImgChips.push_back(looks.Picture("Fried", {"chips/chips", 1}).Hidden());
+    scene.ImgBurnedChips.push_back(looks.Picture("Burned", {"chips/chips", 2}).Hidden());
+
+    RawChips& rules = chip.Add<RawChips>();
+    rules.TargetPoint = places;
+    rules.testDistance = 1;
+    rules.bounds = DragBounds(480);
+    rules.onLanded.Add(Sparkling(chip));
+}
+
+void Net(Node canvas, const std::vector<Ref<Object>>& places, FryChips& scene) {
+    const Node net = canvas.Group("Net").At(kNetUp);
+    net.Picture("Handle", "chips/fry/net_handle").At(0, 170);
+    net.Picture("Back", "chips/fry/net_back");
+    const Node row = net.Group("Chips").At(0, -5);
+    for (int n = 0; n < std::ssize(places); ++n) Chip(row, n, places, scene);
+    net.Picture("Front", "chips/fry/net_front").At(0, -63);
+    scene.animFryerNet =
+        net.Animate()
+            .State("Up")
+            .State("Show", Clip(2).Move({{0, kNetUp}, {2, kNetInOil}}))
+            .State("Remove", Clip(0.9f).Move({{0, kNetInOil}, {0.9f, kNetUp, Ease::OutBack}}))
+            .State("Hide", Clip(0.8f).Move({{0, kNetUp}, {0.8f, {55, 900}, Ease::InBack}}));
+}
+
+void Controls(Node canvas, FryChips& scene) {
+    const Node mercury = canvas.Picture("Thermometer", "chips/fry/thermometer")
+                             .At(-168, -276)
+                             .Picture("Mercury", "chips/fry/mercury")
+                             .At(0, 16)
+                             .Filled(FillMethod::Upwards, 0);
+    scene.animTemperatureInd =
+        mercury.Animate().State("RiseTemperature", Clip(1).Fill({{0, 0}, {1, 1, Ease::Linear}}));
+
+    const Node needle = canvas.Picture("Dial", "chips/fry/dial")
+                            .At(38, -276)
+                            .Picture("Needle", "chips/fry/needle")
+                            .At(0, -60);
+    scene.animProgress =
+        needle.Animate().State("FryingProgress", Clip(1).Turn({{0, 90}, {1, -90, Ease::Linear}}));
+
+    const Node button = canvas.TouchArea("ButtonFryer", {160, 170}).At(kSwitch);
+    button.Picture("On", {"chips/fry/switch", 0}).Hidden();
+    button.Picture("Off", {"chips/fry/switch", 1});
+    scene.ButtonFryer = button.OnClick(scene, &FryChips::ButtonFryerClicked);
+}
+
+void Ending(const Stage& stage, FryChips& scene) {
+    scene.endMessagesSprtes = Sheet("chips/fry/messages");
+    const Node message = stage.canvas.Picture("Message", scene.endMessagesSprtes.front()).At(0, 500).Hidden();
+    scene.imageEndMessage = message;
+    scene.animEndMenu = message.Animate().State(
+        "default", Clip(2.5f).Scale({{0, 0}, {0.4f, 1, Ease::OutBack}, {2.2f, 1}, {2.5f, 0, Ease::InBack}}));
+    scene.psLevelCompleted = Celebration(stage.canvas).At(0, -100);
+
+    const Node buttons = stage.top.Layer("EndButtons");
+    scene.animButtonNext = buttons;
+    scene.ButtonNext = NextButton(buttons).OnClick(scene, &FryChips::ButtonNextClicked);
+    const Node replay = RoundButton(buttons, "ButtonReplay", Icon::Replay).At(kPlate).Hidden();
+    replay.Animate()
+        .State("Appear", PopIn(kPopInSeconds, 1.5f))
+        .Then("Beckon")
+        .State("Beckon", Pulse(0.08f, 1.2f, 1.5f));
+    scene.ButtonReplay = replay.OnClick(scene, &FryChips::ButtonReplayClicked);
+}
+
+}  // namespace
+
+void Fryer(const Stage& stage) {
+    const Node canvas = stage.canvas;
+    FryChips& scene = stage.camera.Add<FryChips>();
+
+    Plug(canvas, scene);
+    Net(canvas, Plate(canvas, scene), scene);
+    scene.psFrying1 = canvas.Particles("WarmOil", Bubbles(6)).At(55, -120).Hidden();
+    scene.psFrying2 = canvas.Particles("HotOil", Bubbles(22)).At(55, -110).Hidden();
+    scene.psFrying3 = canvas.Particles("Steam", Steam()).At(55, 140).Hidden();
+    canvas.Picture("Fryer", "chips/fry/fryer").At(55, -130);
+    Controls(canvas, scene);
+    canvas["Plate"]->BringToFront();
+    canvas.Group("ActiveItemHolder");
+
+    Ending(stage, scene);
+    Hints<Tutorial_to>(canvas,
+                       {{kPlug}, {kSwitch}, {kNetUp - Vec2{52, 0}, kPlate}, {kPlate + Vec2{0, 170}, kPlate}});
+}
+
+}  // namespace playhouse::chips

@@ -1,0 +1,46 @@
+#include "content/chips/scenes/props.h"
+
+#include "framework/sound/sound_managers.h"
+
+namespace playhouse::chips {
+
+Rect DragBounds(float top) {
+    return {Vec2{-350, -620} / kPixelsPerUnit, Vec2{350, top} / kPixelsPerUnit};
+}
+
+Node Grabbable(Node parent, std::string name, Sprite sprite, Vec2 reach, Clip idle) {
+    const Node thing = parent.TouchArea(std::move(name), reach);
+    WobblesWhenTouched(thing, thing.Picture("Picture", sprite), std::move(idle));
+    return thing;
+}
+
+std::function<void()> Sparkling(Node at, float speed) {
+    return [burst = Bursting(at.Particles("Stars", StarBurst(speed)))] {
+        burst();
+        PlayEffect("common/sparkle");
+    };
+}
+
+Node Finale(const Stage& stage) {
+    const Node finale = stage.top.Layer("Finale").Hidden();
+    const Node confetti = Celebration(finale).At(0, -100);
+    NextButton(finale);
+    return finale.Plays(Clip(1).Call(0.05f, Bursting(confetti)).Call(0.05f, Sounding("common/celebration")));
+}
+
+std::vector<Node> BasketWithPlaces(Node basket) {
+    constexpr Vec2 kPlaces[] = {{-128, 87}, {0, 79}, {128, 87}, {-112, 143}, {0, 153}, {112, 143}};
+    basket.Picture("Back", "chips/basket_back").At(0, 75);
+    const Node backRow = basket.Group("BackRow");
+    const Node frontRow = basket.Group("FrontRow");
+    basket.Picture("Front", "chips/basket_front");
+
+    std::vector<Node> places;
+    for (const Vec2 place : kPlaces) {
+        const Node row = places.size() < 3 ? frontRow : backRow;
+        places.push_back(row.Group(fmt::format("Place{}", places.size() + 1)).At(place));
+    }
+    return places;
+}
+
+}  // namespace playhouse::chips
