@@ -1,5 +1,6 @@
 #include "tests/support/roads.h"
 
+#include "tests/support/chips_road.h"
 #include "tests/support/cotton_road.h"
 #include "tests/support/nails_road.h"
 #include "tests/support/slushy_road.h"
@@ -11,6 +12,7 @@ void PlayWhole(Playthrough& player, const Door& door) {
     if (area == "slushy") slushy::Road{player}.Play();
     if (area == "cotton") cotton::Road{player}.Play();
     if (area == "nails") nails::Road{player}.Play();
+    if (area == "chips") chips::Road{player}.Play();
 }
 
 }  // namespace playhouse

@@ -1,0 +1,174 @@
+#include "games/chips/chips_scene.h"
+#include "games/chips/fry/fry_chips.h"
+#include "games/chips/machines/chips_machine_scene.h"
+#include "games/chips/peel/peel_potato_scene.h"
+#include "tests/support/chips_road.h"
+#include "tests/support/doors.h"
+
+namespace playhouse::chips {
+namespace {
+
+using M = SoundManager_to;
+
+bool Sounds(Sound M::*sound) {
+    return (*Live<M>().*sound)->playing();
+}
+
+class Chips : public Playthrough {
+protected:
+    Chips() {
+        Boot();
+        road.Enter();
+    }
+
+    void GoToSink() {
+        road.Dig();
+        road.Next("PeelPotato");
+    }
+    void GoToBoard() {
+        GoToSink();
+        road.Hook();
+        road.Wash();
+        road.Dry();
+        road.Peel();
+        road.Next("CutPotato");
+    }
+    void GoToFryer() {
+        GoToBoard();
+        road.Cut();
+        road.Next("FryChips");
+    }
+    void AnswerHome(std::string_view button) { Press(OnPopUp("PopUpAreYouSure", button)); }
+    static float FryLevel() { return Find<FryChips>()->fryLevel(); }
+
+    Road road{*this};
+};
+
+using ChipsRoad = Playthrough;
+
+TEST_F(ChipsRoad, LeadsFromTheHubToTheShelvesAndBack) {
+    Boot();
+    Road{*this, "road"}.Play();
+}
+
+TEST_F(Chips, SixPotatoesAreAllWashedDriedPeeledAndCut) {
+    road.potatoes = 6;
+    GoToFryer();
+    EXPECT_EQ(PotatoesCollected(), 6);
+}
+
+TEST_F(Chips, APotatoDroppedAwayFromTheHookGoesBack) {
+    GoToSink();
+    UntilTouchable("ButtonSettings");
+    const Object& potato = *Find<PeelPotatoScene>()->BasketPotatoes[0];
+    const Vec2 place = potato.position();
+    Drag(potato, {700, 300});
+    Wait(1);
+    EXPECT_LT(Distance(potato.position(), place), 0.01f);
+    road.Hook();
+    EXPECT_EQ(Find<PeelPotatoScene>()->phase, PeelPotatoScene::Phase::Washing);
+}
+
+TEST_F(Chips, TheToolsFallSilentWhenTheDragEnds) {
+    GoToSink();
+    road.Hook();
+    for (const auto& [tool, sound] :
+         {std::pair{"Hose", &M::WaterHoseSound}, {"Blower", &M::AirBlowerSound}}) {
+        road.HoldToPotato(tool);
+        Move(0.1f, {600, 200});
+        Wait(1);
+        EXPECT_TRUE(Sounds(sound)) << tool;
+        Up();
+        Wait(0.1f);
+        EXPECT_FALSE(Sounds(sound)) << tool << " was released off the potato";
+
+        road.HoldToPotato(tool);
+        Focus(false);
+        Focus(true);
+        EXPECT_FALSE(Sounds(sound)) << tool << " lost the focus";
+        Up();
+        Wait(0.1f);
+        if (sound == &M::WaterHoseSound) road.Wash();
+    }
+}
+
+TEST_F(Chips, RawAndBurntChipsOfferOnlyReplay) {
+    GoToFryer();
+    for (const auto& [outcome, level] : {std::pair{"raw", 0.28f}, {"burnt", 0.76f}, {"forgotten", 1.f}}) {
+        road.StartFrying();
+        road.SwitchOffAt(level);
+        Wait(3);
+        Shot(fmt::format("chips/fry_{}", outcome));
+        UntilTouchable("ButtonReplay");
+        EXPECT_FALSE(Find("ButtonNext")) << outcome;
+        EXPECT_FALSE(Sounds(&M::FryingSound2)) << outcome;
+        Wait(0.5f);
+        Shot("chips/fry_replay");
+        Tap("ButtonReplay");
+        Until("TransitionScene_to");
+        Until("FryChips");
+    }
+    road.StartFrying();
+    road.SwitchOffAt(0.3f);
+    road.FillPlate();
+    road.Next("AddSpices");
+}
+
+TEST_F(Chips, TheHomePromptHoldsTheFryLevelAndHomeIsSilent) {
+    GoToFryer();
+    road.StartFrying();
+    road.AskForHome();
+    const float held = FryLevel();
+    Wait(12);
+    Shot("chips/fry_paused");
+    EXPECT_EQ(FryLevel(), held);
+    AnswerHome("ButtonNo");
+    Wait(2);
+    EXPECT_GT(FryLevel(), held);
+
+    road.AskForHome();
+    EXPECT_TRUE(Sounds(&M::FryingSound2));
+    AnswerHome("ButtonYes");
+    Until("HomeScene_to");
+    EXPECT_FALSE(Shared<GlobalVariables_to>().bPauseGame);
+    EXPECT_FALSE(Sounds(&M::FryingSound) || Sounds(&M::FryingSound2));
+}
+
+TEST_F(Chips, AWrongOrHastySpiceButtonChangesNothing) {
+    GoToFryer();
+    road.StartFrying();
+    road.SwitchOffAt(0.7f);
+    road.FillPlate();
+    road.Next("AddSpices");
+    const Ref<ChipsMachineScene> machine = Find<ChipsMachineScene>();
+    UntilTouchable(MachineButton(0));
+    const int task = machine->task();
+    Tap(MachineButton((task + 1) % ChipsMachineScene::kTaskKinds));
+    Wait(0.2f);
+    Shot("chips/spices_wrong");
+    EXPECT_TRUE(Sounds(&M::ErrorSound));
+    EXPECT_FALSE(machine->machineOn());
+    EXPECT_EQ(machine->task(), task);
+
+    Tap(MachineButton(task));
+    Wait(5);
+    Tap(MachineButton(task));
+    Wait(5.5f);
+    EXPECT_FALSE(machine->machineOn());
+    EXPECT_NE(machine->task(), task);
+}
+
+TEST_F(Chips, EverySceneSurvivesAMonkey) {
+    for (const char* scene :
+         {"PeelPotato", "CutPotato", "FryChips", "AddSpices", "PackingMachine", "ShelvesScene", "Garden"}) {
+        Boot();
+        road.Enter();
+        road.Dig();
+        Load(scene);
+        Monkey(40);
+    }
+}
+
+}  // namespace
+
+}  // namespace playhouse::chips
