@@ -77,7 +77,7 @@ Node Pointer(Node parent) {
     const Node hand = BusyHand(pointer, "Hand");
     hand.EachFrame([hand] {
         const bool onTray = hand->position().y * kPixelsPerUnit < kTrayPlace.y - kTrayAway.y;
-        hand.Scale(onTray ? -1 : 1);
+        hand.Scale(-1, onTray ? -1 : 1);
     });
     const auto showing = [](bool circle, bool tapping) {
         return Clip().On("Circle").Show({{0, circle}}).On("Hand").Show({{0, tapping}});
