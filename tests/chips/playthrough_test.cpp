@@ -92,6 +92,18 @@ TEST_F(Chips, TheToolsFallSilentWhenTheDragEnds) {
     }
 }
 
+TEST_F(Chips, AHeldToolIsNotHeardAtHome) {
+    GoToSink();
+    road.Hook();
+    road.HoldToPotato("Hose");
+    Back();
+    Wait(1);
+    Up();
+    AnswerHome("ButtonYes");
+    Until("HomeScene_to");
+    EXPECT_FALSE(Sounds(&M::WaterHoseSound));
+}
+
 TEST_F(Chips, RawAndBurntChipsOfferOnlyReplay) {
     GoToFryer();
     for (const auto& [outcome, level] : {std::pair{"raw", 0.28f}, {"burnt", 0.76f}, {"forgotten", 1.f}}) {

@@ -1,5 +1,6 @@
 #include "content/chips/scenes/props.h"
 #include "content/chips/scenes/scenes.h"
+#include "games/chips/chips_scene.h"
 #include "games/chips/drag_item_to.h"
 #include "games/chips/garden/potato_garden_scene.h"
 
@@ -54,7 +55,11 @@ Node Plant(Node bed, int number, const std::vector<Node>& basketPlaces) {
     item.ItemNo = 0;
     item.testDistance = 2;
     item.bounds = DragBounds(330);
-    item.TargetPoint.assign(basketPlaces.begin(), basketPlaces.end());
+    // The front row fills first, so that the back row has something to lie on.
+    potato.EachFrame([&item, basketPlaces] {
+        const auto row = basketPlaces.begin() + (PotatoesCollected() < kBasketRow ? 0 : kBasketRow);
+        item.TargetPoint.assign(row, row + kBasketRow);
+    });
     item.onLanded.Add(Sparkling(potato));
     return plant;
 }

@@ -37,7 +37,7 @@ std::vector<Node> BasketWithPlaces(Node basket) {
 
     std::vector<Node> places;
     for (const Vec2 place : kPlaces) {
-        const Node row = places.size() < 3 ? frontRow : backRow;
+        const Node row = std::ssize(places) < kBasketRow ? frontRow : backRow;
         places.push_back(row.Group(fmt::format("Place{}", places.size() + 1)).At(place));
     }
     return places;

@@ -22,6 +22,8 @@ std::function<void()> Sparkling(Node at, float speed = 420);
 /// A hidden holder of the Next button, which throws confetti when it is shown.
 Node Finale(const Stage& stage);
 
+inline constexpr int kBasketRow = 3;
+
 /// The places of the six potatoes in a basket, from its front's centre: the front row, then the back row.
 /// The basket is laid out around them, back to front.
 std::vector<Node> BasketWithPlaces(Node basket);

@@ -1,6 +1,7 @@
 #include "games/chips/cut_potato_scene.h"
 
 #include "games/chips/chips_scene.h"
+#include "games/common/flights.h"
 
 namespace playhouse {
 namespace {
@@ -30,7 +31,7 @@ Routine CutPotatoScene::Begin() {
 Routine CutPotatoScene::LevelCompleted() {
     Log("Kraj");
     BlockTaps();
-    co_await Seconds(kLingerSeconds);
+    co_await Glide(board->knife->object(), board->fruitHidePosition->position(), kLingerSeconds);
     animButtonNext->SetActive(true);
     psLevelCompleted->Play();
     co_await Seconds(kButtonSeconds);
