@@ -2,7 +2,8 @@
 
 playhouse_library(platform src/platform HIDES backends)
 # At -O2 the compiler would leave its loops over pixels to go one pixel at a time.
-set_source_files_properties(src/platform/render/gles/gpu_picture.cpp PROPERTIES COMPILE_OPTIONS -O3)
+# Not -O3, with which GCC 12 crashes on this file under the sanitizers.
+set_source_files_properties(src/platform/render/gles/gpu_picture.cpp PROPERTIES COMPILE_OPTIONS -ftree-vectorize)
 playhouse_library(shell src/shell USES platform pugixml::pugixml)
 playhouse_library(framework src/framework USES shell pugixml::pugixml)
 playhouse_library(games_common src/games/common USES framework)
