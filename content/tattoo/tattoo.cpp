@@ -4,6 +4,7 @@
 #include "content/tattoo/scenes/scenes.h"
 #include "framework/framework.h"
 #include "games/tattoo/carousel.h"
+#include "games/tattoo/salon_menus.h"
 
 namespace playhouse {
 
@@ -17,6 +18,8 @@ void AddTattooScenes() {
     AddStage("Select Place", Game::Tattoo, "tattoo/places/background", tattoo::PlaceChoice);
     AddStage("TattooPicture", Game::Tattoo, "tattoo/picture/background", tattoo::FinishedPicture);
     AddModelVideoEffects();
+    AddStage("TattooSalon", Game::Tattoo, "tattoo/salon/background", tattoo::Salon);
+    AddSalonHooks();
 }
 
 }  // namespace playhouse

@@ -6,6 +6,7 @@ namespace playhouse::tattoo {
 
 void Splash(Node scene);
 void Home(const Stage& stage);
+void Salon(const Stage& stage);
 void ModelPicker(const Stage& stage);
 void Hospital(const Stage& stage);
 void PlaceChoice(const Stage& stage);

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "games/tattoo/tattoo_salon_gameplay.h"
+
+namespace playhouse {
+
+/// The stencil with its paper, which is rubbed onto the skin and then peeled off towards the upper left.
+class ApplyStencil : public Component {
+public:
+    ApplyStencil();
+
+    Ref<TattooSalonGameplay> gameplay;
+
+    bool rubbable() const;
+
+protected:
+    void OnFrame() override;
+
+private:
+    void PointerDown();
+    void BeginDrag();
+    void Drag(const PointerEvent& event);
+    void EndDrag() { bPeelStencil = false; }
+
+    void Rub();
+    void Peel();
+    void Relax();
+    void PosePaper(float speed);
+
+    bool bPeelStencil = false;
+    Vec2 peelStart_{0};
+    float animMagnitude = 0;  ///< How far the paper has come off, as a place in its state "PeelPaper".
+};
+
+}  // namespace playhouse

@@ -1,0 +1,101 @@
+// What each tool does at the tattoo.
+
+#include "games/tattoo/cotton_remove_tattoo.h"
+
+namespace playhouse {
+namespace {
+
+/// How near to the tattoo's middle a tool works, in world units.
+constexpr float SnapDistance = 0.5f;
+constexpr float kRubPerTest = 0.03f;
+/// The size of the foam before it is rubbed in.
+constexpr float kBlobShare = 0.3f;
+constexpr float kDryingSeconds = 2;
+
+}  // namespace
+
+SalonToolEvents::SalonToolEvents() {
+    const auto tool = [this] { return object().parent()->Get<Cotton_RemoveTattoo>(); };
+    Answers("AnimDropFromBottleEnd", [tool](const Argument&) { tool()->AnimCottonBottleEnd(); });
+    for (const char* end : {"AnimCottonEnd", "AnimRemoveBloodEnd"})
+        Answers(end, [tool](const Argument&) { tool()->AnimExamEnd(); });
+}
+
+void Cotton_RemoveTattoo::AnimCottonBottleEnd() {
+    state_ = State::Out;
+    bEnableDrag() = bCottonEnabled = true;
+    for (const Ref<Object>& soakedLook : icon->children()) soakedLook->SetActive(true);
+    gameplay->progressBar->Begin();
+}
+
+void Cotton_RemoveTattoo::TestDistance() {
+    if (Distance(object().position(), gameplay->stencil->object().position()) >= SnapDistance) return;
+    switch (kind_) {
+        case Kind::Wipe: PlaySound(&TattooSoundManager::Cotton); return Finish("RemoveBlood");
+        case Kind::Bottle: return ApplyFoam();
+        case Kind::Cotton:
+        case Kind::Cloth: return Rub();
+    }
+}
+
+void Cotton_RemoveTattoo::Rub() {
+    ProgressBar& bar = *gameplay->progressBar;
+    if (bar.full()) {
+        bar.Hide();
+        if (kind_ == Kind::Cloth) gameplay->Phase = SalonPhase::Clean;
+        PlaySound(&TattooSoundManager::CottonDone);
+        return Finish("CottonEnd");
+    }
+    if (!std::exchange(bMoveCotton, false)) return;
+
+    bar.SetProgress(bar.value() + kRubPerTest);
+    PlaySound(&TattooSoundManager::Cotton);
+    if (kind_ == Kind::Cotton) fluid().color = kWhite.WithAlpha(bar.value());
+    if (kind_ == Kind::Cloth)
+        fluid().object().scale = TattooRemoveFluidScale * Lerp(kBlobShare, 1.f, bar.value());
+}
+
+void Cotton_RemoveTattoo::ApplyFoam() {
+    StopWork();
+    fluid().object().SetActive(true);
+    fluid().sprite = TattooRemoveFluidSprite;
+    fluid().color = kWhite;
+    fluid().object().scale = TattooRemoveFluidScale * kBlobShare;
+    gameplay->Phase = SalonPhase::Foamed;
+    gameplay->progressBar->Begin();
+    gameplay->Sparkle();
+    MarkDone();
+    gameplay->ButtonsHolderAnim2->SetBool("bShow", true);
+}
+
+void Cotton_RemoveTattoo::Finish(std::string_view animation) {
+    StopWork();
+    state_ = State::Finishing;
+    anim->Play(animation);
+}
+
+void Cotton_RemoveTattoo::MarkDone() {
+    PutOnButton();
+    state_ = State::Finished;
+    doneMark->SetActive(true);
+}
+
+void Cotton_RemoveTattoo::AnimExamEnd() {
+    MarkDone();
+    if (kind_ == Kind::Wipe) return gameplay->StencilFirstPassDone();
+    if (kind_ == Kind::Cloth) {
+        Log("KRAJ: upali dugme");
+        gameplay->StartRoutine(gameplay->TattooRemoved());
+    } else {
+        gameplay->ShowLaser();
+    }
+    StartRoutine(HideFluid());
+}
+
+Routine Cotton_RemoveTattoo::HideFluid() {
+    const auto dry = [&](float t) { fluid().color = kWhite.WithAlpha(1 - t); };
+    co_await Over(kDryingSeconds, dry, NextPhysicsStep());
+    fluid().object().SetActive(false);
+}
+
+}  // namespace playhouse

@@ -1,0 +1,235 @@
+#include "games/common/item_tile.h"
+#include "games/tattoo/salon_guide.h"
+#include "games/tattoo/tattoo_machine.h"
+#include "tests/support/doors.h"
+#include "tests/support/tattoo_salon_road.h"
+
+namespace playhouse::tattoo {
+namespace {
+
+using enum SalonPhase;
+
+constexpr Rgba kSkyInk{0x4F, 0xB8, 0xFF, 0xFF};
+constexpr int kCalf = 3;
+
+/// These begin at the salon's door; the way there has tests of its own.
+class TattooSalon : public Playthrough {
+protected:
+    void Begin(int model, int place, int video = 0) {
+        options.flags.video = video;
+        Boot();
+        EnterGame(*this, kTattooDoor);
+        Visit(model, place);
+    }
+    void Visit(int model, int place) {
+        TattooData().selectedModel = model;
+        TattooData().selectedLocation = place;
+        Load("TattooSalon");
+        Wait(0.1f);
+    }
+    static Object& TileOf(const std::string& tray, int number) {
+        return Find(tray + "/ScrollRect/Content")->Child(number - 1);
+    }
+    static bool Badged(const std::string& tray, int number) {
+        return TileOf(tray, number).Child(ItemTile::kVideoBadge).activeSelf();
+    }
+    void WatchVideo() {
+        EXPECT_THAT(TakeRequests(), testing::Contains("show_Inter_Video_Ad 22"));
+        Answer("GetVideoCallback", "true");
+    }
+
+    SalonRoad road{*this};
+};
+
+bool IsSolid(Rgba pixel) {
+    return ToColor(pixel).a >= 0.95f;
+}
+
+/// The pixel of a picture at a point of the world; clear beside it.
+Rgba PixelUnder(const Image& image, Vec2 point) {
+    const Pixels& pixels = image.sprite.texture()->pixels();
+    const PixelPlace at(image.object().toWorld().Inverse() * point + image.object().size() / 2.f);
+    return pixels.Contains(at.x, at.y) ? pixels.At(at.x, at.y) : Rgba{};
+}
+
+TEST_F(TattooSalon, AWholeTattooIsKeptWithItsInk) {
+    Begin(2, 2);
+    SalonRoad{*this, "salon"}.WholeTattoo(2, 2);
+
+    const TattooGameData& data = TattooData();
+    ASSERT_TRUE(data.UradjeneTetovaze[1]);
+    const std::span<const Rgba> tattoo = data.UradjeneTetovaze[1]->pixels().all();
+    const auto inked = std::ranges::count_if(tattoo, [](Rgba pixel) {
+        return IsSolid(pixel) && std::abs(pixel.r - kSkyInk.r) < 25 && std::abs(pixel.g - kSkyInk.g) < 50 &&
+               pixel.b > 190;
+    });
+    EXPECT_GT(inked, std::ranges::count_if(tattoo, IsSolid) / 2);
+    EXPECT_EQ(tattoo.front().a, 0);
+    EXPECT_EQ(data.UradjeneTetovazeScale[1], Vec2{1.45f});
+    EXPECT_EQ(data.locationRotZ, 340);
+}
+
+TEST_F(TattooSalon, TheEraseRoadEmptiesThePlace) {
+    Begin(3, 4);
+    road.WholeTattoo();
+    Visit(3, 4);
+    road.Outline(23);
+    road.TapInk(4);
+    road.Colour();
+    SalonRoad{*this, "erase"}.Erase();
+    EXPECT_TRUE(TattooData().UradjeneTetovaze[3]);
+
+    Press("ButtonNext");
+    Until("Select Place");
+    EXPECT_FALSE(TattooData().UradjeneTetovaze[3]);
+}
+
+TEST_F(TattooSalon, ToolsWaitTheirTurnAndFlyBackAndASecondEraseBeginsAgain) {
+    Begin(0, 1);
+    road.Outline();
+    Press("ButtonErase");
+    road.Soak();
+    road.Laser();
+
+    UntilTouchable("ButtonCloth/Tool");
+    Wait(0.5f);
+    Drag("ButtonCloth/Tool", "Stencil");
+    Drag("ButtonCream/Tool", Spot(700, 300));
+    Wait(2);
+    EXPECT_EQ(SalonRules().Phase, Erased);
+    EXPECT_EQ(Find("ButtonCream/Tool")->localPosition(), Vec2{0});
+    road.Foam();
+
+    Press("ButtonErase");
+    Until("TransitionScene_girl");
+    Until("TattooSalon");
+    EXPECT_EQ(SalonRules().Phase, ChoosingStencil);
+}
+
+TEST_F(TattooSalon, LeavingInTheMiddleOfAWipeJamsNoTool) {
+    Begin(1, 1);
+    road.TapStencil(1);
+    road.Rub();
+    road.Peel();
+    road.Trace();
+    Wait(1);
+    Down("ButtonWipe/Tool");
+    Move(0.2f, "Stencil");
+    Until("the wipe to begin", [] { return !Cotton_RemoveTattoo::bEnableDrag(); });
+    Up();
+    Tap("ButtonHome");
+    Until("TattooHomeScene");
+    ASSERT_FALSE(Cotton_RemoveTattoo::bEnableDrag());
+
+    Visit(1, 1);
+    road.Outline();
+}
+
+TEST_F(TattooSalon, ThePaperComesOffOnlyFromItsCornerTowardsTheUpperLeft) {
+    Begin(0, 1);
+    road.TapStencil(1);
+    road.Rub();
+    const Vec2 corner = Spot("PeelPoint").pixel();
+    Drag(corner + Vec2{-120, 120}, corner + Vec2{-340, 360});
+    Drag(corner, corner + Vec2{150, 200});
+    Drag(corner, corner + Vec2{-25, 25}, 0.05f);
+    Wait(2);
+    EXPECT_EQ(SalonRules().Phase, Peeling);
+    EXPECT_LT(SalonRules().animStencilPaper->normalizedTime(), 0.01f);
+    Drag(corner, corner + Vec2{-200, 200});
+    road.Await(Tracing);
+}
+
+TEST_F(TattooSalon, AButtonShowsBadgesAndSelectsTheSameStencilAndUnlocksOutlastTheRun) {
+    const std::string stencils = "TattooButtonsHolder", inks = "InkButtonsHolder";
+    Begin(0, 1, 1);
+    for (int number = 1; number <= kStencilCount; ++number) {
+        EXPECT_EQ(TileOf(stencils, number).Child(ItemTile::kPicture).Get<Image>()->sprite.cell(), number - 1);
+        EXPECT_EQ(Badged(stencils, number), number > 1);
+    }
+    const std::string containers = Prefs().GetString("Data2");
+    road.TapStencil(6);
+    WatchVideo();
+    EXPECT_EQ(SalonRules().Phase, ChoosingStencil);
+    road.Outline(6);
+    EXPECT_EQ(SalonRules().paintEngine->pixels,
+              WithWeakLines(Sprite("tattoo/salon/stencils", 5).ReadPixels()));
+
+    road.TapInk(4);
+    Answer("GetVideoCallback", "false");
+    EXPECT_TRUE(Badged(inks, 4));
+    road.TapInk(6);
+    WatchVideo();
+    EXPECT_EQ(Prefs().GetString("Data1"), "0;5");
+    EXPECT_EQ(Prefs().GetString("TattooData2"), "0;1;5");
+    EXPECT_EQ(Prefs().GetString("Data2"), containers);
+
+    Begin(0, 1, 1);
+    EXPECT_FALSE(Badged(stencils, 6));
+    road.Outline(6);
+    Wait(0.1f);
+    EXPECT_FALSE(Badged(inks, 6));
+    EXPECT_TRUE(Badged(inks, 4));
+}
+
+TEST_F(TattooSalon, EveryStencilLiesOnBareSkinAndWithinReachOnEveryPlace) {
+    constexpr float kLeastBrushReach = 20 / kPixelsPerUnit;
+    Begin(0, 1);
+    std::vector<Pixels> stencils;
+    for (const Sprite& sprite : Sheet("tattoo/salon/stencils", kStencilCount))
+        stencils.push_back(sprite.ReadPixels());
+
+    for (int visit = 0; visit < TattooGameData::kModelCount * TattooGameData::kPlaceCount; ++visit) {
+        const int model = visit / TattooGameData::kPlaceCount, place = visit % TattooGameData::kPlaceCount;
+        Visit(model, place + 1);
+        TattooSalonGameplay& salon = SalonRules();
+        const Image& skin = *salon.tattooLocationBG[SlotOf(TattooData().isMan(), place)];
+        const Image& outfit = *salon.outfits[model][place]->Get<Image>();
+        const Rect machine = salon.tattooMachine->bounds;
+        const Rect reach{machine.min - kLeastBrushReach, machine.max + kLeastBrushReach};
+
+        for (int index = 0; index < kStencilCount; ++index) {
+            SCOPED_TRACE(fmt::format("model {}, place {}, stencil {}", model, place, index));
+            salon.AdjustStencilRotationAndSize(index);
+            const Affine toWorld = salon.stencil->object().toWorld();
+            int unreached = 0, offSkin = 0;
+            for (int y = 0; y < kStencilSide; y += 2) {
+                for (int x = 0; x < kStencilSide; x += 2) {
+                    if (!IsSolid(stencils[index].At(x, y))) continue;
+                    const Vec2 point = toWorld * (Vec2(x, y) - kStencilSide / 2.f);
+                    unreached += !reach.Contains(point);
+                    offSkin += !IsSolid(PixelUnder(skin, point)) || IsSolid(PixelUnder(outfit, point));
+                }
+            }
+            EXPECT_EQ(unreached, 0);
+            EXPECT_EQ(offSkin, 0);
+            for (const Ref<Cotton_RemoveTattoo>& tool : Find<SalonGuide>()->tools)
+                EXPECT_TRUE(tool->bounds.Contains(toWorld.origin));
+        }
+    }
+}
+
+TEST_F(TattooSalon, EveryStencilCanBeTracedColouredAllOverAndLaseredOff) {
+    Begin(0, 1);
+    for (int index = 0; index < kStencilCount; ++index) {
+        SCOPED_TRACE(index);
+        // The tallest stencils, which come first, go where the machine has least room.
+        Visit(index / 4 % 4, index < 3 ? kCalf : index % 4 + 1);
+        road.Outline(index + 1);
+
+        const Pendravel& engine = *SalonRules().paintEngine;
+        int locked = 0;
+        for (int y = 0; y < kStencilSide; ++y) {
+            for (int x = 0; x < kStencilSide; ++x)
+                locked += engine.maskPixels.At(x, y).r > 0 && !engine.lockMaskPixels->IsOpen(x, y);
+        }
+        EXPECT_EQ(locked, 0);
+
+        Press("ButtonErase");
+        road.Soak();
+        road.Laser();
+    }
+}
+
+}  // namespace
+}  // namespace playhouse::tattoo
