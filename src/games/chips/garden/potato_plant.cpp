@@ -1,5 +1,6 @@
 #include "games/chips/garden/potato_plant.h"
 
+#include "games/chips/drag_item_to.h"
 #include "games/chips/garden/potato_garden_scene.h"
 
 namespace playhouse {
@@ -29,6 +30,9 @@ void PotatoPlant::DigPotato() {
 
 Routine PotatoPlant::ShowPotato() {
     const Ref<Image> stem = object().Child("Stem").Get<Image>();
+    // Collected before it is reported as found, it would leave the shovel switched off for good.
+    const Ref<DragItem_to> item = potatoItem->Get<DragItem_to>();
+    item->SetEnabled(false);
     potatoItem->SetActive(true);
     const auto reveal = [&](float t) {
         potato->color.a = t;
@@ -36,6 +40,7 @@ Routine PotatoPlant::ShowPotato() {
     };
     co_await Over(kRevealSeconds, reveal);
     stem->object().Destroy();
+    item->SetEnabled(true);
     MainCamera()->object().Get<PotatoGardenScene>()->FoundPotato(*potatoItem);
 }
 
