@@ -173,6 +173,7 @@ TEST_F(Chips, AWrongOrHastySpiceButtonChangesNothing) {
 TEST_F(Chips, EverySceneSurvivesAMonkey) {
     for (const char* scene :
          {"PeelPotato", "CutPotato", "FryChips", "AddSpices", "PackingMachine", "ShelvesScene", "Garden"}) {
+        options.flags.video = ++seed % 2;
         Boot();
         road.Enter();
         road.Dig();
