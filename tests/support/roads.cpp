@@ -4,12 +4,14 @@
 #include "tests/support/cotton_road.h"
 #include "tests/support/nails_road.h"
 #include "tests/support/slushy_road.h"
+#include "tests/support/tattoo_road.h"
 
 namespace playhouse {
 
 void PlayWhole(Playthrough& player, const Door& door) {
     const std::string_view area = door.area;
     if (area == "slushy") slushy::Road{player}.Play();
+    if (area == "tattoo") tattoo::Road{player}.Play();
     if (area == "cotton") cotton::Road{player}.Play();
     if (area == "nails") nails::Road{player}.Play();
     if (area == "chips") chips::Road{player}.Play();

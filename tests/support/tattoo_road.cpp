@@ -3,6 +3,7 @@
 #include "games/tattoo/carousel.h"
 #include "games/tattoo/instrument.h"
 #include "tests/support/doors.h"
+#include "tests/support/tattoo_salon_road.h"
 
 namespace playhouse::tattoo {
 
@@ -10,6 +11,18 @@ std::string HandleOf(Exam exam) {
     constexpr std::array kItems{"BloodPressureInstrument", "Stethoscope", "Thermometer", "Cotton",
                                 "Injection"};
     return fmt::format("{}Handle", kItems.at(static_cast<int>(exam) - 1));
+}
+
+void Road::Play() {
+    Enter();
+    ChooseModel(0);
+    CheckUp();
+    for (int place = 1; place <= TattooGameData::kPlaceCount; ++place) {
+        Tattoo(place);
+        Next("Select Place");
+    }
+    player.Press("ButtonFlipModel");
+    Leave();
 }
 
 void Road::Enter() {
@@ -79,6 +92,14 @@ void Road::CheckUp() {
     Shot("tray_gone", 4);
     for (const Exam exam : {Exam::Cotton, Exam::Injection}) Examine(exam);
     Next("Select Place");
+}
+
+void Road::Tattoo(int place, int stencil, int ink) {
+    player.Press(fmt::format("Place{}", place));
+    Shot(fmt::format("place{}_chosen", place), 0.4f);
+    Next("TattooSalon");
+    SalonRoad{player}.WholeTattoo(stencil, ink);
+    Shot(fmt::format("place{}_picture", place), 4.5f);
 }
 
 void Road::Next(const std::string& scene) {

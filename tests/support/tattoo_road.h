@@ -11,6 +11,8 @@ struct Road {
     Playthrough& player;
     bool shots = false;
 
+    /// From the hub through a check-up and four tattoos, and back to the hub.
+    void Play();
     /// From the hub to the model picker.
     void Enter();
     /// From any scene with a home button, other than the salon, to the hub.
@@ -27,6 +29,9 @@ struct Road {
     void Examine(Exam exam);
     /// All five exams, and on to the choice of a place.
     void CheckUp();
+
+    /// From "Select Place" through the salon to "TattooPicture". Stencils and inks count from 1.
+    void Tattoo(int place, int stencil = 1, int ink = 2);
 
     void Next(const std::string& scene);
     void Shot(const std::string& name, float after = 0);

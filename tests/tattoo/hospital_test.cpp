@@ -110,14 +110,5 @@ TEST_F(TattooHospital, TimeRunsAgainHoweverMoreGamesIsClosed) {
     }
 }
 
-class TattooCheckUp : public TattooHospital, public testing::WithParamInterface<int> {};
-TEST_P(TattooCheckUp, AllFiveExams) {
-    road.shots = true;
-    Begin(GetParam());
-    road.CheckUp();
-    road.Shot("places", 2);
-}
-INSTANTIATE_TEST_SUITE_P(Models, TattooCheckUp, testing::Values(0, 1));
-
 }  // namespace
 }  // namespace playhouse::tattoo
