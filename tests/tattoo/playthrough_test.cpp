@@ -70,5 +70,12 @@ TEST_P(TattooPlaythrough, FromTheHubToFourTattoosInTheChosenInks) {
 
 INSTANTIATE_TEST_SUITE_P(AWomanAndAMan, TattooPlaythrough, testing::Values(0, 1));
 
+using TattooVisits = Playthrough;
+
+TEST_F(TattooVisits, TheGameCanBePlayedTwiceInOneRun) {
+    Boot();
+    for (int visit = 0; visit < 2; ++visit) Road{*this}.Play();
+}
+
 }  // namespace
 }  // namespace playhouse::tattoo
