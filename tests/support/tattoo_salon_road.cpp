@@ -164,6 +164,7 @@ void SalonRoad::Soak() {
     Await(Soaking);
     TakeTool(player, "ButtonCotton");
     Shot("soaking", 0.85f);
+    player.Until("the cotton to be soaked", [] { return SalonRules().progressBar->running(); });
     player.Move(0.4f, StencilCentre());
     Scrub(player, StencilCentre(), 40, [] { return SalonRules().progressBar->value() > 0.7f; });
     Shot("cotton");

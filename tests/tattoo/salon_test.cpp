@@ -172,6 +172,21 @@ TEST_F(TattooSalon, AButtonShowsBadgesAndSelectsTheSameStencilAndUnlocksOutlastT
     EXPECT_TRUE(Badged(inks, 4));
 }
 
+TEST_F(TattooSalon, NoPhaseMindsAMonkey) {
+    const std::vector<std::function<void()>> steps{
+        [&] { road.TapStencil(1); }, [&] { road.Rub(); },   [&] { road.Peel(); },
+        [&] { road.Trace(); },       [&] { road.Wipe(); },  [&] { Press("ButtonErase"); },
+        [&] { road.Soak(); },        [&] { road.Laser(); }, [&] { road.Foam(); }};
+    for (int taken = 0; taken <= std::ssize(steps); ++taken) {
+        for (const int video : {0, 1}) {
+            ++seed;
+            Begin(taken % 4, taken / 2 % 4 + 1, video);
+            for (int step = 0; step < taken; ++step) steps[step]();
+            Monkey(20);
+        }
+    }
+}
+
 TEST_F(TattooSalon, EveryStencilLiesOnBareSkinAndWithinReachOnEveryPlace) {
     constexpr float kLeastBrushReach = 20 / kPixelsPerUnit;
     Begin(0, 1);
