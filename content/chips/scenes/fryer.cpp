@@ -1,5 +1,6 @@
 #include "content/chips/scenes/props.h"
 #include "content/chips/scenes/scenes.h"
+#include "framework/sound/sound_managers.h"
 #include "games/chips/fry/fry_chips.h"
 #include "games/chips/fry/raw_chips.h"
 
@@ -92,7 +93,7 @@ void Net(Node canvas, const std::vector<Ref<Object>>& places, FryChips& scene) {
             .State("Hide", Clip(0.8f).Move({{0, kNetUp}, {0.8f, {55, 900}, Ease::InBack}}));
 }
 
-void Controls(Node canvas, FryChips& scene) {
+void Gauges(Node canvas, FryChips& scene) {
     const Node mercury = canvas.Picture("Thermometer", "chips/fry/thermometer")
                              .At(-168, -276)
                              .Picture("Mercury", "chips/fry/mercury")
@@ -107,11 +108,21 @@ void Controls(Node canvas, FryChips& scene) {
                             .At(0, -60);
     scene.animProgress =
         needle.Animate().State("FryingProgress", Clip(1).Turn({{0, 90}, {1, -90, Ease::Linear}}));
+}
 
+void Switch(Node canvas, FryChips& scene) {
     const Node button = canvas.TouchArea("ButtonFryer", {160, 170}).At(kSwitch);
-    button.Picture("On", {"chips/fry/switch", 0}).Hidden();
-    button.Picture("Off", {"chips/fry/switch", 1});
+    Clip rattle = Clip(0.5f);
+    rattle.On(button.Picture("On", {"chips/fry/switch", 0}).Hidden()).With(Shake());
+    rattle.On(button.Picture("Off", {"chips/fry/switch", 1})).With(Shake());
+    Animator& animator = button.Animate().State("Still").State("Rattle", rattle);
     scene.ButtonFryer = button.OnClick(scene, &FryChips::ButtonFryerClicked);
+    // Pressed out of turn, it shakes its head.
+    button.On(Gesture::Down, [&scene, &animator](const PointerEvent&) {
+        if (scene.ButtonFryer->interactable) return;
+        animator.Play("Rattle", 0);
+        PlayEffect("common/pop");
+    });
 }
 
 void Ending(const Stage& stage, FryChips& scene) {
@@ -145,7 +156,8 @@ void Fryer(const Stage& stage) {
     scene.psFrying2 = canvas.Particles("HotOil", Bubbles(22)).At(55, -110).Hidden();
     scene.psFrying3 = canvas.Particles("Steam", Steam()).At(55, 140).Hidden();
     canvas.Picture("Fryer", "chips/fry/fryer").At(55, -130);
-    Controls(canvas, scene);
+    Gauges(canvas, scene);
+    Switch(canvas, scene);
     canvas["Plate"]->BringToFront();
     canvas.Group("ActiveItemHolder");
 

@@ -90,6 +90,16 @@ Clip Peeling(Node band, Node curl, float x) {
     return peeling;
 }
 
+/// Twinkles on the band of skin that is to come off next, whenever the peeler can be taken.
+void NextBand(Node potato, PeelPotatoScene& scene) {
+    const Node twinkles = potato.Particles("NextBand", Twinkles({90, 190}, 12)).Hidden();
+    potato.EachFrame([twinkles, &scene] {
+        const bool waiting = DragItem_to::gateOpen();
+        twinkles->SetActive(waiting);
+        if (waiting) twinkles.At(kPeelPlaces[scene.peelingPhase].x, 0);
+    });
+}
+
 void PeeledPotato(Node holder, PeelPotatoScene& scene) {
     const Node potato = holder.Picture("PeeledPotato", "chips/potato/peeled").At(kHook - kTrolley).Hidden();
     Clip whole;
@@ -107,6 +117,7 @@ void PeeledPotato(Node holder, PeelPotatoScene& scene) {
         animator.State(fmt::format("peel{}", n), Peeling(bands[n - 1], curl, place.x));
         scene.peelerTestPoints.push_back(potato.Group(fmt::format("PeelPlace{}", n++)).At(place));
     }
+    NextBand(potato, scene);
     scene.potatoParentPeel = potato;
     scene.animPeeledPotato = animator;
 }

@@ -19,6 +19,7 @@ public:
     // For items of number 1, which is all but the garden's.
     static void OpenGate() { OneItemEnabledNo() = 1; }
     static void CloseGate() { OneItemEnabledNo() = 0; }
+    static bool gateOpen() { return OneItemEnabledNo() == 1; }
 
     DragItem_to();
 

@@ -38,6 +38,7 @@ Routine ShelvesScene::ShowChipsBag() {
     DragItem_to::OpenGate();
 
     co_await Seconds(kHintDelay);
+    // Only the first landing stops the hint, so it must not begin after that.
     if (BagsInPlace > 0) co_return;
     Tutorial_to::Instance()->tutEndPos.at(0)->SetPosition(first->TargetPoint.at(0)->position());
     ShowChipsHint(kShelfHint);

@@ -59,6 +59,7 @@ Routine FryChips::PlugIn() {
 void FryChips::ButtonFryerClicked() {
     SwitchFryer(!bFryerOn);
     PlaySound(&SoundManager_to::OnOffSound);
+    bFryerOn ? PlaySound(&SoundManager_to::FryingSound) : StopSizzling();
     StopChipsHint();
 }
 
@@ -67,10 +68,13 @@ void FryChips::SwitchFryer(bool on) {
     ButtonFryer->object().Child(0).SetActive(on);
     ButtonFryer->object().Child(1).SetActive(!on);
     ButtonFryer->interactable = false;
-    if (on) return PlaySound(&SoundManager_to::FryingSound);
+    if (on) return;
 
     if (bFrying) StartRoutine(FryingDone());
     for (const Ref<ParticleSystem>& oil : {psFrying1, psFrying2, psFrying3}) oil->Stop();
+}
+
+void FryChips::StopSizzling() {
     StopSound(&SoundManager_to::FryingSound);
     StopSound(&SoundManager_to::FryingSound2);
 }

@@ -51,6 +51,7 @@ private:
     void NextPhase(std::string gameStatePhase);
     Routine PlugIn();
     void SwitchFryer(bool on);
+    static void StopSizzling();
     void Heat();
     void Fry();
     Routine InsertInOil();

@@ -33,6 +33,7 @@ Routine FryChips::Succeed() {
 
 Routine FryChips::Fail(bool burned) {
     PlaySound(&SoundManager_to::ActionFailedSound);
+    StopSizzling();  // A fryer that went off by itself is heard until now.
     StopChipsHint();
     Log("{}", burned ? "ZAGORELO" : "NIJE PECENO");
     co_await ShowMessage(burned ? kBurned : kNotFried);

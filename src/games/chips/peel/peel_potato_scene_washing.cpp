@@ -39,7 +39,7 @@ Routine PeelPotatoScene::BeginWashing() {
     co_await SecondsAndPause(kBasketSeconds);
     co_await FlyIn(waterHose);
     co_await Seconds(kHintDelay);
-    if (dirtWashPhase == 0) ShowChipsHint(kToolHint);
+    ShowChipsHint(kToolHint);
 }
 
 Routine PeelPotatoScene::WashNextPotato() {
@@ -57,6 +57,7 @@ Routine PeelPotatoScene::WashNextPotato() {
     }
     DirtImage->color.a = 1;
     WaterDrops->color.a = 0;
+    waterHose->SetWashing(false);
     waterHose->bIskoriscen = false;
     co_await ShowHolder();
 }
@@ -66,7 +67,7 @@ Routine PeelPotatoScene::BeginDrying() {
     phase = Phase::Drying;
     co_await FlyIn(airBlower);
     co_await ShowHolder();
-    if (dryingPhase == 0 && !airBlower->bIskoriscen) ShowChipsHint(kToolHint);
+    ShowChipsHint(kToolHint);
 }
 
 Routine PeelPotatoScene::DryNextPotato() {

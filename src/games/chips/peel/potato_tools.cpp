@@ -26,7 +26,8 @@ void PotatoTool::PutDown() {
 }
 
 void PotatoTool::TestTarget() {
-    if (!bIskoriscen && PotatoAt(TestPoint->position())) {
+    if (bIskoriscen) return;
+    if (PotatoAt(TestPoint->position())) {
         Hit();
     } else {
         Miss();
