@@ -10,6 +10,9 @@ namespace {
 
 using M = SoundManager_to;
 
+const std::pair<const char*, Sound M::*> kTools[] = {{"Hose", &M::WaterHoseSound},
+                                                     {"Blower", &M::AirBlowerSound}};
+
 bool Sounds(Sound M::*sound) {
     return (*Live<M>().*sound)->playing();
 }
@@ -72,8 +75,7 @@ TEST_F(Chips, APotatoDroppedAwayFromTheHookGoesBack) {
 TEST_F(Chips, TheToolsFallSilentWhenTheDragEnds) {
     GoToSink();
     road.Hook();
-    for (const auto& [tool, sound] :
-         {std::pair{"Hose", &M::WaterHoseSound}, {"Blower", &M::AirBlowerSound}}) {
+    for (const auto& [tool, sound] : kTools) {
         road.HoldToPotato(tool);
         Move(0.1f, {600, 200});
         Wait(1);
@@ -93,15 +95,21 @@ TEST_F(Chips, TheToolsFallSilentWhenTheDragEnds) {
 }
 
 TEST_F(Chips, AHeldToolIsNotHeardAtHome) {
-    GoToSink();
-    road.Hook();
-    road.HoldToPotato("Hose");
-    Back();
-    Wait(1);
-    Up();
-    AnswerHome("ButtonYes");
-    Until("HomeScene_to");
-    EXPECT_FALSE(Sounds(&M::WaterHoseSound));
+    for (const auto& [tool, sound] : kTools) {
+        GoToSink();
+        road.Hook();
+        if (sound == &M::AirBlowerSound) road.Wash();
+        road.HoldToPotato(tool);
+        Back();
+        Wait(1);
+        EXPECT_TRUE(Sounds(sound)) << tool;
+        Up();
+        AnswerHome("ButtonYes");
+        Until("HomeScene_to");
+        EXPECT_FALSE(Sounds(sound)) << tool;
+        Press("ButtonPlay");
+        Until("Garden");
+    }
 }
 
 TEST_F(Chips, RawAndBurntChipsOfferOnlyReplay) {
@@ -126,6 +134,17 @@ TEST_F(Chips, RawAndBurntChipsOfferOnlyReplay) {
     road.Next("AddSpices");
 }
 
+TEST_F(Chips, TheFryerOnlyRattlesUntilItIsPluggedIn) {
+    GoToFryer();
+    UntilTouchable("Plug");
+    Wait(1.5f);
+    Tap("ButtonFryer");
+    Wait(0.1f);
+    EXPECT_EQ(Find<Animator>("ButtonFryer")->state(), "Rattle");
+    Wait(10);
+    EXPECT_FALSE(Find<FryChips>()->bFrying);
+}
+
 TEST_F(Chips, TheHomePromptHoldsTheFryLevelAndHomeIsSilent) {
     GoToFryer();
     road.StartFrying();
@@ -146,7 +165,7 @@ TEST_F(Chips, TheHomePromptHoldsTheFryLevelAndHomeIsSilent) {
     EXPECT_FALSE(Sounds(&M::FryingSound) || Sounds(&M::FryingSound2));
 }
 
-TEST_F(Chips, AWrongOrHastySpiceButtonChangesNothing) {
+TEST_F(Chips, AWrongOrHastySpiceButtonChangesNothingAndHomeIsSilent) {
     GoToFryer();
     road.StartFrying();
     road.SwitchOffAt(0.7f);
@@ -168,6 +187,13 @@ TEST_F(Chips, AWrongOrHastySpiceButtonChangesNothing) {
     Wait(5.5f);
     EXPECT_FALSE(machine->machineOn());
     EXPECT_NE(machine->task(), task);
+
+    Tap(MachineButton(machine->task()));
+    road.AskForHome();
+    EXPECT_TRUE(Sounds(&M::PotatoMachineSound));
+    AnswerHome("ButtonYes");
+    Until("HomeScene_to");
+    EXPECT_FALSE(Sounds(&M::PotatoMachineSound) || Sounds(&M::AddSpiceSound));
 }
 
 TEST_F(Chips, EverySceneSurvivesAMonkey) {

@@ -16,7 +16,7 @@ constexpr Vec2 kToolByPotato{570, 640};
 constexpr int kStrokes = 5;
 
 void UntilGateOpens(Playthrough& player) {
-    player.Until("something to drag", [] { return DragItem_to::OneItemEnabledNo() == 1; });
+    player.Until("something to drag", [] { return DragItem_to::gateOpen(); });
 }
 
 /// The bags that wait on the mats.
@@ -125,6 +125,7 @@ void Road::Dry() {
 void Road::Peel() {
     for (int slice = 0; slice < potatoes * PeelPotatoScene::kSlicesPerPotato; ++slice) {
         UntilGateOpens(player);
+        if (slice == 2) Shot("peel_next", 0.8f);
         const Object& place = *Find<PeelPotatoScene>()->peelerTestPoints[slice % 3];
         player.Drag("Peeler", Spot(place).pixel() - Vec2{0, 100});
         player.Wait(0.5f);
