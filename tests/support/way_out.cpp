@@ -1,0 +1,44 @@
+#include "tests/support/way_out.h"
+
+#include "shell/bridge/hub_return.h"
+#include "tests/support/doors.h"
+
+namespace playhouse {
+namespace {
+
+constexpr int kMostTries = 60;
+constexpr float kSecondsBetweenTries = 1.5f;
+
+/// The most promising first.
+constexpr std::array kWaysOut{"ButtonHub", "ButtonYes",  "ButtonCollect", "ButtonClose",
+                              "ButtonNo",  "ButtonHome", "ButtonDone"};
+
+Ref<Object> WayOut() {
+    const std::vector<Ref<Object>> objects = ActiveObjects();
+    for (const char* name : kWaysOut) {
+        for (const Ref<Object>& object : objects) {
+            if (object->name == name && IsTouchable(*object)) return object;
+        }
+    }
+    return {};
+}
+
+bool CanEnterAGame() {
+    const Ref<Object> door = Find(kSlushyDoor.hubButton);
+    return InHub() && door && IsTouchable(*door);
+}
+
+}  // namespace
+
+void FindTheHub(Playthrough& player) {
+    for (int tries = 0; tries < kMostTries; ++tries) {
+        player.Wait(kSecondsBetweenTries);
+        if (CanEnterAGame()) return;
+        const Ref<Object> way = WayOut();
+        way ? player.Tap(*way) : player.Back();
+    }
+    player.Shot("endurance/dead_end");
+    throw std::runtime_error("No way out of " + Scenes().active());
+}
+
+}  // namespace playhouse
