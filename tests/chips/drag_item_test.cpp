@@ -48,6 +48,15 @@ TEST_F(ChipsDragItem, TheGateAdmitsItsOwnNumberOrAllWhenNegative) {
     }
 }
 
+TEST_F(ChipsDragItem, ItGoesBackFromBeyondItsReachAndTakesTheNearerOfTwoTargets) {
+    CarryTo(kRight + Vec2{item->testDistance * kPixelsPerUnit + 10, 0});
+    Drop();
+    EXPECT_TRUE(AtRest());
+    CarryTo({20, 200});
+    Drop();
+    EXPECT_EQ(item->object().parent(), right);
+}
+
 TEST_F(ChipsDragItem, ItPassesOverATakenTargetAndClosesTheGate) {
     left->AddChild("Earlier");
     CarryTo({-40, 200});
