@@ -95,7 +95,7 @@ Routine DialogSavePictureManager::HidePreviewSoon() {
 TextureRef DialogSavePictureManager::LoadTextureFromFile(const std::string& directory,
                                                          const std::string& imageName, int width,
                                                          int height) {
-    const TextureRef texture = Texture::Make(width, height);
+    TextureRef texture = Texture::Make(width, height);
     LoadTextureFromFile(directory, imageName, *texture);
     return texture;
 }

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "platform/store/store_file.h"
 
 namespace playhouse {
@@ -9,7 +11,7 @@ namespace playhouse {
 namespace fs = std::filesystem;
 
 Store::Store(fs::path folder, std::function<void(std::string_view)> notify)
-    : path_(std::move(folder) / kFileName), notify_(std::move(notify)) {
+    : path_(folder / kFileName), notify_(std::move(notify)) {
     try {
         try {
             Open();
