@@ -2,9 +2,9 @@
 
 #include <array>
 
+#include "games/common/drag_threshold.h"
 #include "games/tattoo/tattoo_game_data.h"
 #include "games/tattoo/tattoo_screen.h"
-#include "platform/ui/pointer_router.h"
 
 namespace playhouse {
 namespace {
@@ -25,7 +25,6 @@ const ModelLock& LockOf(int model) {
     return kLocks.at(model - 1);
 }
 
-constexpr float inchToCm = 2.54f;
 constexpr float dragThresholdCM = 0.5f;
 
 // In world units and seconds.
@@ -54,7 +53,7 @@ void Carousel::OnStart() {
     TattooData().selectedModel = 1;
     itemDistanceX = ItemPanels[1].panel->position().x - ItemPanels[0].panel->position().x;
     startPos = ContentHolder->position();
-    Pointers().dragThreshold = static_cast<int>(dragThresholdCM * kScreenDpi / inchToCm);
+    SetDragThreshold(dragThresholdCM);
     ScalePanels();
     EnableButtons();
 }

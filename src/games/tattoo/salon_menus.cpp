@@ -1,6 +1,7 @@
 #include "games/tattoo/salon_menus.h"
 
 #include "framework/game/ads_managers.h"
+#include "games/common/drag_threshold.h"
 #include "games/common/item_tile.h"
 
 namespace playhouse {
@@ -11,7 +12,6 @@ using enum TattooGameData::UnlockGroup;
 constexpr float kPauseSeconds = 0.5f;
 /// A tap may slip this far before it scrolls the row instead.
 constexpr float dragThresholdCM = 0.5f;
-constexpr float kCentimetresPerInch = 2.54f;
 
 }  // namespace
 
@@ -77,7 +77,7 @@ void DecorationsMenuScript_Girl::OnCreate() {
 }
 
 void DecorationsMenuScript_Girl::OnStart() {
-    Pointers().dragThreshold = static_cast<int>(dragThresholdCM * kScreenDpi / kCentimetresPerInch);
+    SetDragThreshold(dragThresholdCM);
     SalonMenu::OnStart();
 }
 

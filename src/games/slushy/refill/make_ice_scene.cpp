@@ -1,11 +1,11 @@
 #include "games/slushy/refill/make_ice_scene.h"
 
+#include "games/common/drag_threshold.h"
 #include "games/common/flights.h"
 
 namespace playhouse {
 namespace {
 
-constexpr float inchToCm = 2.54f;
 /// Generous, so that a wobbly tap on a mold is not taken for a swipe.
 constexpr float dragThresholdCM = 0.9f;
 constexpr float kArrowSpeed = 0.5f;
@@ -18,10 +18,6 @@ constexpr float kFreezerReach = 1.9f;
 constexpr Vec2 kShownOffScale{1.8f};
 constexpr float kCelebrationSeconds = 3;
 
-void SetDragThreshold() {
-    Pointers().dragThreshold = static_cast<int>(dragThresholdCM * kScreenDpi / inchToCm);
-}
-
 }  // namespace
 
 MakeIceScene::MakeIceScene() {
@@ -30,7 +26,7 @@ MakeIceScene::MakeIceScene() {
 
 void MakeIceScene::OnStart() {
     DragItem::OneItemEnabledNo() = DragItem::kNoItem;
-    SetDragThreshold();
+    SetDragThreshold(dragThresholdCM);
     ArmBackKey();
     StopSoundOnExit(&SoundManager::FreezerOnSound);
     arrows->pace = ArrowScroller::Steady(kArrowSpeed);
