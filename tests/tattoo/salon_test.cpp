@@ -69,6 +69,14 @@ TEST_F(TattooSalon, AWholeTattooIsKeptWithItsInk) {
     EXPECT_EQ(data.locationRotZ, 340);
 }
 
+TEST_F(TattooSalon, TheMachineColoursRedUntilAnInkIsChosen) {
+    Begin(1, 4);
+    road.Outline(2);
+    SalonRoad{*this, "first_ink"}.Colour();
+    const auto isRed = [](Rgba pixel) { return IsSolid(pixel) && pixel.r > 200 && pixel.g + pixel.b < 100; };
+    EXPECT_GT(std::ranges::count_if(SalonRules().paintEngine->pixels.all(), isRed), 2000);
+}
+
 TEST_F(TattooSalon, TheEraseRoadEmptiesThePlace) {
     Begin(3, 4);
     road.WholeTattoo();

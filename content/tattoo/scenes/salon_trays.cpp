@@ -6,7 +6,7 @@
 namespace playhouse::tattoo {
 namespace {
 
-/// None is plain red, which on skin would look sore; but each has some, since the laser looks for red.
+/// Each has some red in it, since red is what the laser looks for.
 constexpr std::array<Color, InkMenuScript::kInkCount> kInks{
     Rgb(0xFF85D0), Rgb(0x4FB8FF), Rgb(0xFFD445), Rgb(0x7EDB3C), Rgb(0xFF9838), Rgb(0xA56BF5),
     Rgb(0x8FA0FF), Rgb(0x5FE6C8), Rgb(0xFFC2DC), Rgb(0x3F6FF0), Rgb(0xFFF27A), Rgb(0x3DB86B),

@@ -37,14 +37,10 @@ Image& SalonMenu::PictureOf(int item) const {
     return *ButtonsHolder->Child(item).Child(ItemTile::kPicture).Get<Image>();
 }
 
-void SalonMenu::MarkChosen(int item) {
-    ButtonsHolder->Child(item).Get<ItemTile>()->Choose();
-}
-
 void SalonMenu::ButtonSelectDecoration(int number) {
     const int item = number - 1;
     if (IsLocked(item)) return AskForVideo(item);
-    MarkChosen(item);
+    ButtonsHolder->Child(item).Get<ItemTile>()->Choose();
     Use(item);
 }
 
@@ -88,12 +84,6 @@ void DecorationsMenuScript_Girl::Use(int item) {
 
 void InkMenuScript::OnCreate() {
     for (int item = 0; item < kInkCount; ++item) PictureOf(item).color = InkColors[item];
-}
-
-void InkMenuScript::OnStart() {
-    SalonMenu::OnStart();
-    MarkChosen(0);
-    gameplay->SetInk(InkColors[0]);
 }
 
 void InkMenuScript::Use(int item) {

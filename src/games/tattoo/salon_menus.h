@@ -18,7 +18,6 @@ protected:
 
     void OnStart() override;
     virtual void Use(int item) = 0;
-    void MarkChosen(int item);
     /// Gives the picture on an item's tile.
     Image& PictureOf(int item) const;
 
@@ -58,7 +57,6 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnStart() override;
     void Use(int item) override;
 };
 

@@ -5,6 +5,12 @@
 #include "games/tattoo/tattoo_salon_gameplay.h"
 
 namespace playhouse {
+namespace {
+
+/// What the machine holds until an ink is chosen.
+constexpr Color kFirstInk{1, 0, 0, 1};
+
+}  // namespace
 
 void TattooSalonGameplay::SetUpColouring() {
     Object& image = stencil->object();
@@ -20,7 +26,8 @@ void TattooSalonGameplay::SetUpColouring() {
     paintEngine->useAlternativeRay = true;
     paintEngine->raySource = tattooMachine->TestPointNeedle;
     paintEngine->SetDrawingTexture(paintSurface);
-    SetInkBrush(tattooMachineInkColor->color);
+    SetInkBrush(kFirstInk);
+    tattooMachineInkColor->color = kFirstInk;
     paintEngine->brushAlphaStrength = 0.01f;
     paintEngine->maskTex = maskTexture;
     paintEngine->SetMaskTextureMode();
