@@ -13,7 +13,7 @@ enum class Handle { Scale, Delete, Check };
 constexpr float kBodyRadius = 0.38f;
 
 /// Less than a button's picture, which would leave little of a small decoration to take hold of.
-constexpr Vec2 kButtonArea{84, 84};
+constexpr Vec2 kButtonArea{90, 90};
 
 Node CornerButton(Node frame, std::string name, Handle handle, Vec2 corner) {
     const Node button = frame.Button(std::move(name), {"common/gizmo/handles", static_cast<int>(handle)});
