@@ -15,9 +15,10 @@ constexpr std::array kWaysOut{"ButtonHub", "ButtonYes",  "ButtonCollect", "Butto
 
 Ref<Object> WayOut() {
     const std::vector<Ref<Object>> objects = ActiveObjects();
+    const Ref<Object> quit = Find(OnPopUp("QuitGame", "ButtonYes"));
     for (const char* name : kWaysOut) {
         for (const Ref<Object>& object : objects) {
-            if (object->name == name && IsTouchable(*object)) return object;
+            if (object->name == name && object != quit && IsTouchable(*object)) return object;
         }
     }
     return {};
