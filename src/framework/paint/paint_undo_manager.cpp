@@ -10,10 +10,12 @@ void PaintUndoManager::OnCreate() {
 }
 
 void PaintUndoManager::AddStep(UStep step) {
+    if (!paintEngine) return;
     history_.AddStep(std::move(step), *paintEngine);
 }
 
 void PaintUndoManager::AddStep(StepType change, Object& decoration) {
+    if (!paintEngine) return;
     paintEngine->FinishStroke();
     UStep step(change);
     step.sticker = decoration;
@@ -24,6 +26,7 @@ void PaintUndoManager::AddStep(StepType change, Object& decoration) {
 }
 
 void PaintUndoManager::UndoLastStep() {
+    if (!paintEngine) return;
     paintEngine->FinishStroke();
     history_.UndoLastStep(*paintEngine, [this](const UStep& step) { UndoSticker(step); });
     paintEngine->UpdateTexture();
@@ -47,12 +50,14 @@ void PaintUndoManager::UndoSticker(const UStep& step) const {
 }
 
 void PaintUndoManager::RedoLastStep() {
+    if (!paintEngine) return;
     paintEngine->FinishStroke();
     history_.RedoLastStep(*paintEngine);
     paintEngine->UpdateTexture();
 }
 
 void PaintUndoManager::ClearSteps() {
+    if (!paintEngine) return;
     paintEngine->FinishStroke();
     history_.ClearSteps();
 }
