@@ -8,8 +8,8 @@ namespace {
 
 /// Uploading goes in bands of this many rows, which spares a second copy of the whole picture.
 constexpr int kBandRows = 64;
-/// Pictures that are out of sight stay uploaded up to this total, about 24 MB.
-constexpr float kMostPixelsHeld = 6e6f;
+/// Pictures that are out of sight stay uploaded up to this total, about 12 MB.
+constexpr float kMostPixelsHeld = 3e6f;
 
 /// True if the whole row is opaque. It has no branches, so that the compiler can do many pixels at once.
 bool Premultiply(std::span<const Rgba> row, std::span<Rgba> result) {
