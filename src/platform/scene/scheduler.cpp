@@ -62,7 +62,8 @@ bool Scheduler::IsPending(const Component& owner, std::string_view name) const {
 
 void Scheduler::Resume(const std::function<bool(const Running&, Wait::For)>& isDue) {
     ++pass_;
-    for (std::size_t i = 0; i < routines_.size(); ++i) {
+    // By index: a routine that is resumed may start others, which join the end of the list.
+    for (std::size_t i = 0; i < routines_.size(); ++i) {  // NOLINT(modernize-loop-convert)
         Running& running = *routines_[i];
         if (running.live() && running.lastPass < pass_ && isDue(running, running.routine.waitingFor().what)) {
             Step(running);
@@ -87,7 +88,8 @@ void Scheduler::AtFrameEnd() {
 }
 
 void Scheduler::MakeDueCalls() {
-    for (std::size_t i = 0, count = calls_.size(); i < count; ++i) {
+    // By index, and only those that were there: a call may add calls, which wait for the next pass.
+    for (std::size_t i = 0, count = calls_.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
         TimedCall& timed = *calls_[i];
         if (!timed.live() || Time().elapsed() + kTolerance < timed.due) continue;
         timed.ended = timed.period <= 0;

@@ -63,7 +63,7 @@ void World::BuildWhole(const std::function<void()>& build) {
 template <typename Call>
 void World::EachRunning(Call call) {
     // By index, because a call may create more components; they get their turn too.
-    for (std::size_t i = 0; i < created_.size(); ++i) {
+    for (std::size_t i = 0; i < created_.size(); ++i) {  // NOLINT(modernize-loop-convert)
         Component* const component = created_[i].get();
         if (component && component->running_) component->Guarded([&] { call(*component); });
     }

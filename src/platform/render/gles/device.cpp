@@ -8,7 +8,8 @@ namespace {
 void DescribeAttribute(GLuint index, GLint floats, std::size_t offset) {
     glEnableVertexAttribArray(index);
     glVertexAttribPointer(index, floats, GL_FLOAT, GL_FALSE, sizeof(Mesh::Vertex),
-                          reinterpret_cast<const void*>(offset));
+                          // GL takes an offset into the bound buffer in the guise of a pointer.
+                          reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr)
 }
 
 void Bind(int unit, const Mesh::Layer& layer) {
