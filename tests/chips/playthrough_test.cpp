@@ -1,5 +1,6 @@
 #include "games/chips/chips_scene.h"
 #include "games/chips/fry/fry_chips.h"
+#include "games/chips/garden/potato_plant.h"
 #include "games/chips/machines/chips_machine_scene.h"
 #include "games/chips/peel/peel_potato_scene.h"
 #include "tests/support/chips_road.h"
@@ -52,6 +53,17 @@ using ChipsRoad = Playthrough;
 TEST_F(ChipsRoad, LeadsFromTheHubToTheShelvesAndBack) {
     Boot();
     Road{*this, "road"}.Play();
+}
+
+TEST_F(Chips, ADugUpPotatoLeavesTheLastHeapOfDirtBehind) {
+    road.Dig();
+    for (int n = 1; n <= road.potatoes; ++n) {
+        const Ref<PotatoPlant> plant = Find<PotatoPlant>(fmt::format("Plant{}", n));
+        EXPECT_TRUE(plant->found()) << n;
+        EXPECT_FALSE(plant->object().FindChild("Stem")) << n;
+        EXPECT_EQ(plant->dirt->color.a, 1) << n;
+        EXPECT_EQ(plant->dirt->object().scale, Vec2{plant->scaleDirt.back()}) << n;
+    }
 }
 
 TEST_F(Chips, SixPotatoesAreAllWashedDriedPeeledAndCut) {

@@ -51,6 +51,7 @@ void ShelvesScene::ChipsShelve() {
         Log("Kraj");
         animButtonNext->SetActive(true);
     } else if (BagsInPlace % 2 == 0) {
+        Log("Show{}", BagsInPlace);
         StartRoutine(ShowChipsBag());
     }
 }

@@ -43,8 +43,17 @@ Routine FryChips::Begin() {
 }
 
 void FryChips::NextPhase(std::string gameStatePhase) {
-    if (gameStatePhase == "Plug") StartRoutine(PlugIn());
-    if (gameStatePhase == "Chips" && ++chipsColectedCount == std::ssize(ImgRawChips)) StartRoutine(Serve());
+    if (gameStatePhase == "Plug") StartRoutine(WaitNextPhase(kPlugged));
+    if (gameStatePhase == "Chips" && ++chipsColectedCount == std::ssize(ImgRawChips))
+        StartRoutine(WaitNextPhase(kPlateFull));
+}
+
+Routine FryChips::WaitNextPhase(Phase phase) {
+    if (phase == kPlugged) {
+        co_await PlugIn();
+    } else {
+        co_await Serve();
+    }
 }
 
 Routine FryChips::PlugIn() {

@@ -47,8 +47,12 @@ protected:
     void OnFrame() override;
 
 private:
+    // The steps of the scene that wait for the plug and for the plate.
+    enum Phase { kPlugged = 1, kPlateFull = 10 };
+
     Routine Begin();
     void NextPhase(std::string gameStatePhase);
+    Routine WaitNextPhase(Phase phase);
     Routine PlugIn();
     void SwitchFryer(bool on);
     static void StopSizzling();

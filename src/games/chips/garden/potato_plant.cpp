@@ -10,8 +10,8 @@ constexpr float kRevealSeconds = 1.f / 3;
 
 }  // namespace
 
-Ref<Object> PotatoAt(Vec2 point) {
-    for (const Ref<Collider>& hit : Physics().OverlapPoint(point)) {
+Ref<Object> PotatoAmong(const std::vector<Ref<Collider>>& hits) {
+    for (const Ref<Collider>& hit : hits) {
         if (hit->object().tag == "Potato") return hit->object();
     }
     return {};
@@ -34,9 +34,10 @@ Routine PotatoPlant::ShowPotato() {
     const Ref<DragItem_to> item = potatoItem->Get<DragItem_to>();
     item->SetEnabled(false);
     potatoItem->SetActive(true);
+    // The heap stays as the last dig left it; only the stem withers.
     const auto reveal = [&](float t) {
         potato->color.a = t;
-        stem->color.a = dirt->color.a = 1 - t;
+        stem->color.a = 1 - t;
     };
     co_await Over(kRevealSeconds, reveal);
     stem->object().Destroy();

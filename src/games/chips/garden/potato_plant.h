@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "platform/platform.h"
 
@@ -33,7 +34,11 @@ private:
     bool bFoundPotato = false;
 };
 
+/// The first of the objects hit that is tagged "Potato", if any.
+Ref<Object> PotatoAmong(const std::vector<Ref<Collider>>& hits);
 /// The object tagged "Potato" whose collider covers a point, if any.
-Ref<Object> PotatoAt(Vec2 point);
+inline Ref<Object> PotatoAt(Vec2 point) {
+    return PotatoAmong(Physics().OverlapPoint(point));
+}
 
 }  // namespace playhouse

@@ -19,6 +19,7 @@ Routine PeelPotatoScene::BeginPeeling() {
     phase = Phase::Peeling;
     Log("Ljustilica");
     potatoParentPeel->SetActive(true);
+    animPeeledPotato->Play("default");
     AimPeeler();
     co_await FlyIn(potatoPeeler);
     co_await ShowHolder();

@@ -27,9 +27,10 @@ void PotatoTool::PutDown() {
 
 void PotatoTool::TestTarget() {
     if (bIskoriscen) return;
-    if (PotatoAt(TestPoint->position())) {
+    const std::vector<Ref<Collider>> hits = Physics().OverlapPoint(TestPoint->position());
+    if (PotatoAmong(hits)) {
         Hit();
-    } else {
+    } else if (hits.empty()) {
         Miss();
     }
 }
@@ -64,14 +65,6 @@ void AirBlower::Hit() {
     if (pps->dryingPhase < PeelPotatoScene::kHitsPerPotato) return;
     bIskoriscen = true;
     pps->StartRoutine(pps->DryNextPotato());
-}
-
-void PotatoPeeler::Hit() {
-    pps->NextPhase("Peel");
-    Log("HIT Potato {}", pps->peelingPhase);
-    if (pps->peelingPhase >= PeelPotatoScene::kSlicesPerPotato) return;
-    bIskoriscen = true;
-    animPeeler->Play("Peel");
 }
 
 }  // namespace playhouse

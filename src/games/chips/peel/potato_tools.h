@@ -23,6 +23,7 @@ protected:
     /// When a drag begins, and when it ends in whatever way.
     virtual void SetRunning(bool /*on*/) {}
     virtual void Hit() = 0;
+    /// When it touches nothing at all: something that is not the potato does not count as a miss.
     virtual void Miss() {}
 
     /// Whichever way the focus changes, the finger is gone.
@@ -62,17 +63,6 @@ public:
 private:
     void OnStart() override { animAir->SetActive(false); }
     void SetRunning(bool on) override;
-    void Hit() override;
-};
-
-/// A simple peeler that plays "Peel" at its first touch. It counts no slices.
-class PotatoPeeler : public PotatoTool {
-public:
-    PotatoPeeler() : PotatoTool(0.2f) {}
-
-    Ref<Animator> animPeeler;
-
-private:
     void Hit() override;
 };
 
