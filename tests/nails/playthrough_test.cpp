@@ -2,6 +2,7 @@
 
 #include "games/nails/final_scene_manager.h"
 #include "games/nails/finger_scene_manager.h"
+#include "games/nails/hand_scene_manager.h"
 #include "games/nails/tattoo_controll.h"
 #include "tests/support/doors.h"
 #include "tests/support/nails_road.h"
@@ -177,6 +178,23 @@ TEST_F(NailSalonGame, TattoosStayOnTheHandAndComeBackAfterEveryWayOut) {
     Press("ButtonHands");
     road.Arrive(kNailsDoor.home);
     EXPECT_TRUE(Salon().savedRings[3] && Salon().handTattooData.size() == 1 && Find("HandSelectionPopUp"));
+}
+
+TEST_F(NailSalonGame, TheBraceletsMarkMovesAsSoonAsOneIsChosen) {
+    Boot();
+    road.Enter(0);
+    Press("ButtonBracelets");
+    Wait(0.5f);
+    std::vector<Ref<Image>> pictures;
+    for (int item = 0; item < 3; ++item)
+        pictures.push_back(Find<Image>(fmt::format("Content/Item{}/Picture", item)));
+    const auto marked = [&](int item) { return pictures[item]->sprite == Find<HandSceneManager>()->xSprite; };
+    Tap("Content/Item1");
+    EXPECT_TRUE(marked(1));
+    road.Choose("Bracelets", 2);
+    EXPECT_TRUE(marked(2) && !marked(1));
+    road.Choose("Bracelets", 2);
+    EXPECT_FALSE(marked(2) || Salon().currentBracelet);
 }
 
 TEST_F(NailSalonGame, VideosUnlockAndApplyAShapeAPolishAndAnItemForGood) {

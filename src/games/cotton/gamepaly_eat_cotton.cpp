@@ -16,14 +16,19 @@ void ShowIfChosen(Image& image, const Sprite& sprite) {
     image.SetEnabled(static_cast<bool>(sprite));
 }
 
+void ShowIfCaptured(RawImage& image, const TextureRef& picture) {
+    image.texture = picture;
+    image.SetEnabled(static_cast<bool>(picture));
+}
+
 }  // namespace
 
 Routine GamepalyEatCotton::Arrive() {
     const CottonTrimmings& trimmings = Shared<CottonTrimmings>();
     BlockTapsFor(1);
-    cottonImage->texture = CaptureCottonStickImg::pictures().cottonStickFinished;
-    toysImage->texture = CaptureCottonStickImg::pictures().cottonStickToys;
+    ShowIfCaptured(*cottonImage, CaptureCottonStickImg::pictures().cottonStickFinished);
     StartRoutine(CreateTexture());
+    ShowIfCaptured(*toysImage, CaptureCottonStickImg::pictures().cottonStickToys);
     ShowIfChosen(*ImageCottonBag, trimmings.CottonBagSprite);
     ShowIfChosen(*ImageBow, trimmings.BowSprite);
     if (trimmings.StickSprite) ImageStick->sprite = trimmings.StickSprite;

@@ -26,6 +26,7 @@ void Gameplay::ButtonChooseShapeClicked(int shapeIndex) {
     const Ref<Object> icon = shapeIcons.at(shapeIndex - 1);
     CottonData().SelectedShape = shapeIndex;
     ParticlesSelectShape->SetPosition(icon->position());
+    ParticlesSelectShape->SetActive(true);
     PlayClick();
     BlockTapsFor(3);
     GamePhase = Phase::StickMenu;

@@ -69,14 +69,19 @@ void FigerMenuManager::ShowText(std::string_view popup, const std::string& title
 void FigerMenuManager::ShowSelectionPopUp(const ContentDataAsset& group) {
     Salon().currentSelectionGroup = group;
     selectionTitle->sprite = group.title;
+    ShowItemPictures();
+    FigerLockButton::ShowLocks(*itemsHolder, group.locks());
+    ShowPopUpMenu(selectionPopUp);
+}
+
+void FigerMenuManager::ShowItemPictures() {
+    const ContentDataAsset& group = Salon().currentSelectionGroup;
     for (int item = 0; item < itemsHolder->childCount(); ++item) {
         const bool worn =
             group.name == "Bracelets" && Salon().currentBracelet && item == Salon().indexOfXSprite;
         itemsHolder->Child(item).Child("Picture").Get<Image>()->sprite =
             worn ? Find<HandSceneManager>()->xSprite : group.icons.at(item);
     }
-    FigerLockButton::ShowLocks(*itemsHolder, group.locks());
-    ShowPopUpMenu(selectionPopUp);
 }
 
 void FigerMenuManager::LoadSceneWithTransition(const std::string& name) {

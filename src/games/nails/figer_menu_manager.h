@@ -28,6 +28,8 @@ public:
         ShowText("PopUpDialog", title, text);
     }
     void ShowSelectionPopUp(const ContentDataAsset& group);
+    /// Those of the open group. The worn bracelet's button shows the mark that takes it off.
+    void ShowItemPictures();
 
     void LoadSceneWithTransition(const std::string& name);
     void LoadSceneWithFingerIndex(int finger);

@@ -1,5 +1,6 @@
 #include "games/nails/hand_scene_manager.h"
 
+#include "games/nails/figer_menu_manager.h"
 #include "games/nails/tattoo_controll.h"
 #include "games/nails/video_unlocks.h"
 #include "shell/state/global_value.h"
@@ -40,6 +41,8 @@ void HandSceneManager::SetBracelet(int button) {
     salon.currentBracelet = salon.currentBracelet == chosen ? Sprite() : chosen;
     salon.indexOfXSprite = button;
     ShowBracelet();
+    // At once, so that the popup shows the change while it closes.
+    Find<FigerMenuManager>("Canvas")->ShowItemPictures();
 }
 
 void HandSceneManager::SelectRing(int button) {
