@@ -42,6 +42,16 @@ TEST_F(Tutorial, ANewHintReplacesTheOneShowing) {
     EXPECT_EQ(hand().scale, Vec2(1, -1));
 }
 
+TEST_F(Tutorial, ScenesWithoutARowInTheTableShowNoHint) {
+    // The chips game's scenes have a table of their own.
+    for (const char* scene : {"SelectFlavor", "HomeScene", "Garden"}) {
+        Show([](Node canvas) { Hints<Tutorial1>(canvas, {{{-200, 0}, {200, 100}}}); }, scene);
+        hints().ShowTutorial(0);
+        Pass(3);
+        EXPECT_FALSE(seen()) << scene;
+    }
+}
+
 TEST_F(Tutorial, StopsForGoodAtAnyMoment) {
     for (const int frames : {1, 7, 8, 9, 10, 100, 200}) {
         hints().ShowTutorial(0);

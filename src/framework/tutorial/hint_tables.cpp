@@ -17,7 +17,6 @@ constexpr PointerTutorial::Hint kSlushyHints[] = {
     {"MakeIce",         2, kMove, 2, 1, "3333333333"},
     {"MixSlush",        0, kMove, 0, 0},
     {"MixSlush",        1, kMove, 1, 0},
-    {"SelectFlavor",    0, kTap,  0, 1},
     {"SlushDecoration", 0, kTap,  0, 0},
     {"SlushDecoration", 1, kTap,  1, 0},
     {"SlushDecoration", 2, kMove, 2, 0},
@@ -44,8 +43,8 @@ constexpr PointerTutorial::Hint kChipsHints[] = {
 
 }  // namespace
 
-Tutorial1::Tutorial1() : PointerTutorial(kSlushyHints) {}
+Tutorial1::Tutorial1() : GameTutorial(kSlushyHints) {}
 
-Tutorial_to::Tutorial_to() : PointerTutorial(kChipsHints) {}
+Tutorial_to::Tutorial_to() : GameTutorial(kChipsHints) {}
 
 }  // namespace playhouse
