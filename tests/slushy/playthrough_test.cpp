@@ -85,6 +85,10 @@ TEST_F(Slushy, PaintIsKeptOnlyWhenAcceptedAndReplayClearsTheCup) {
     EXPECT_FALSE(paintShows());
     Drag(kCup - Vec2{100, 0}, kCup + Vec2{100, 0});
     EXPECT_FALSE(paintShows()) << "the brush was put away with the paints";
+    Press("ButtonPaint");
+    Back();  // Before the brush is ready.
+    Drag(kCup - Vec2{100, 0}, kCup + Vec2{100, 0});
+    EXPECT_FALSE(paintShows()) << "the brush came out after the paints were put away";
 
     paint();
     Press(OnPopUp("PopUpFingerPainting", "ButtonAccept"));
