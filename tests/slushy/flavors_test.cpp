@@ -1,5 +1,6 @@
 #include "games/slushy/fill_cup.h"
 #include "tests/slushy/slushy_test.h"
+#include "tests/support/slushy_refill.h"
 
 namespace playhouse::slushy {
 namespace {
@@ -58,6 +59,28 @@ TEST_F(Slushy, AContainerThatRunsDryStopsPouring) {
     EXPECT_FALSE(Pouring());
     EXPECT_EQ(Level(2), 0);
     EXPECT_FLOAT_EQ(Find<FillCup>()->fullness(), 14.f / 224);
+}
+
+TEST_F(Slushy, ACupLeftForARefillComesBackAsItWasAndPoursOn) {
+    Begin(0, "99;1;");
+    GoToFlavors();
+    road.Pour(1);
+    ASSERT_EQ(Level(2), GameData::kEmptyLevel);
+    const float poured = Find<FillCup>()->fullness();
+    const Color color = Find<FillCup>()->topColor();
+
+    Tap(kHandle);
+    RefillRoad{*this}.Play();
+    Until("SelectFlavor");
+    road.SlideTo(2);
+    EXPECT_EQ(Level(2), GameData::kRefilledLevel);
+    EXPECT_THAT(Prefs().GetString("Data2"), testing::StartsWith("99;99;"));
+    EXPECT_EQ(Find<FillCup>()->fullness(), poured);
+    EXPECT_EQ(Find<FillCup>()->topColor(), color);
+    EXPECT_EQ(Find<RawImage>("Cup/SlushMask/Slush")->texture, SlushyData().SlushImage);
+
+    road.Pour(1);
+    EXPECT_GT(Find<FillCup>()->fullness(), poured);
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include "framework/framework.h"
+#include "games/slushy/drink_slush_scene.h"
 #include "shell/state/wallet.h"
 #include "tests/slushy/slushy_test.h"
 #include "tests/support/slushy_refill.h"
@@ -85,6 +87,10 @@ TEST_F(Slushy, PaintIsKeptOnlyWhenAcceptedAndReplayClearsTheCup) {
     EXPECT_FALSE(paintShows());
     Drag(kCup - Vec2{100, 0}, kCup + Vec2{100, 0});
     EXPECT_FALSE(paintShows()) << "the brush was put away with the paints";
+    Press("ButtonPaint");
+    Back();  // Before the brush is ready.
+    Drag(kCup - Vec2{100, 0}, kCup + Vec2{100, 0});
+    EXPECT_FALSE(paintShows()) << "the brush came out after the paints were put away";
 
     paint();
     Press(OnPopUp("PopUpFingerPainting", "ButtonAccept"));
@@ -136,6 +142,45 @@ TEST_F(Slushy, TheDrinkPaysForAVideoAndForARating) {
     Wait(0.1f);
     EXPECT_EQ(Gems.Get(), 10);
     EXPECT_EQ(Prefs().GetInt("Coin"), coins + 5000);
+}
+
+TEST_F(Slushy, NoSipIsTakenOrHeardWhileTheQuestionIsAsked) {
+    Begin();
+    GoToToppings();
+    Press("TopButtonsHolder/ButtonNext");
+    road.PlaceStraw(2);
+    road.Next("DrinkSlush");
+    Wait(2);
+    // From then on the back key asks too, and can do so while a finger is on the drink.
+    Press("ButtonHome");
+    Press(OnPopUp("PopUpAreYouSure", "ButtonNo"));
+    Wait(2.1f);
+
+    const Ref<Object> slush = Find("Cup/SlushMask/Slush");
+    const auto slurping = [] { return Live<SoundManager>()->DrinkSlush->playing(); };
+    Down(kCup);
+    Wait(1);
+    ASSERT_TRUE(slurping());
+    Back();
+    Wait(0.5f);
+    const float level = slush->localPosition().y;
+    Wait(1);
+    EXPECT_EQ(slush->localPosition().y, level);
+    EXPECT_FALSE(slurping());
+    Up();
+    Press(OnPopUp("PopUpAreYouSure", "ButtonNo"));
+
+    // The cup's own popup waits for an answer to a question asked as it empties.
+    Down(kCup);
+    Wait(0.1f);
+    Until(
+        "the cup is empty", [] { return !Find<DrinkSlushScene>()->drinking(); }, 10);
+    Up();
+    Press("ButtonHome");
+    Wait(2);
+    EXPECT_EQ(Menus().activeMenu, "PopUpAreYouSure");
+    Press(OnPopUp("PopUpAreYouSure", "ButtonNo"));
+    UntilTouchable(OnPopUp("PopUpReply", "ButtonNext"));
 }
 
 TEST_F(Slushy, ADrinkCanBeMadeAfterAnAbandonedRefillAndFromDregs) {

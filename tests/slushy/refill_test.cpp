@@ -1,6 +1,7 @@
 #include "games/common/cutting_board.h"
 #include "games/slushy/refill/dish_script.h"
 #include "games/slushy/refill/make_ice_scene.h"
+#include "tests/support/doors.h"
 #include "tests/support/slushy_refill.h"
 
 namespace playhouse::slushy {
@@ -140,6 +141,23 @@ TEST_F(Refill, TimeStandsStillDuringTheQuestionAndRunsAgainHoweverItEnds) {
     Back();
     Wait(2);
     EXPECT_EQ(Time().scale, 1);
+}
+
+TEST_F(Refill, TheBackKeyAsksAgainAfterANoAtEveryStation) {
+    const auto asked = [] { return IsPopUpOpen(); };
+    for (const char* scene : {"MakeIce", "CutFruit", "MixSlush"}) {
+        Visit(scene);
+        Wait(4);  // The knife is ready by then, and the back key with it.
+        for (int question = 1; question <= 2; ++question) {
+            Back();
+            Until(fmt::format("{} asks for the {}. time", scene, question), asked, 1);
+            Press(OnPopUp("PopUpAreYouSure", "ButtonNo"));
+            // The back key rests for two seconds of game time, and time resumes one second after the answer.
+            Wait(3.1f);
+            EXPECT_EQ(Time().scale, 1) << scene;
+        }
+        GoHome();
+    }
 }
 
 TEST_F(Refill, EveryFlavourHasItsFruitAndItsNumberOfStrokes) {
