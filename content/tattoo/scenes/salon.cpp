@@ -66,6 +66,7 @@ void Salon(const Stage& stage) {
 
     const Node tutorial = stage.canvas.Layer("Tutorial");
     salon.animTutorial = Pointer(tutorial);
+    for (const Ref<Cotton_RemoveTattoo>& tool : guide.tools) tool->tutorialAnim = salon.animTutorial;
     guide.hand = Hand(tutorial, "Guide").Hidden();
 }
 

@@ -14,13 +14,6 @@ constexpr float kDryingSeconds = 2;
 
 }  // namespace
 
-SalonToolEvents::SalonToolEvents() {
-    const auto tool = [this] { return object().parent()->Get<Cotton_RemoveTattoo>(); };
-    Answers("AnimDropFromBottleEnd", [tool](const Argument&) { tool()->AnimCottonBottleEnd(); });
-    for (const char* end : {"AnimCottonEnd", "AnimRemoveBloodEnd"})
-        Answers(end, [tool](const Argument&) { tool()->AnimExamEnd(); });
-}
-
 void Cotton_RemoveTattoo::AnimCottonBottleEnd() {
     state_ = State::Out;
     bEnableDrag() = bCottonEnabled = true;
@@ -56,7 +49,7 @@ void Cotton_RemoveTattoo::Rub() {
 }
 
 void Cotton_RemoveTattoo::ApplyFoam() {
-    StopWork();
+    StopTesting();
     fluid().object().SetActive(true);
     fluid().sprite = TattooRemoveFluidSprite;
     fluid().color = kWhite;
@@ -65,22 +58,16 @@ void Cotton_RemoveTattoo::ApplyFoam() {
     gameplay->progressBar->Begin();
     gameplay->Sparkle();
     MarkDone();
-    gameplay->ButtonsHolderAnim2->SetBool("bShow", true);
+    ButtonsHolderAnim->SetBool("bShow", true);
 }
 
 void Cotton_RemoveTattoo::Finish(std::string_view animation) {
-    StopWork();
-    state_ = State::Finishing;
+    StopTesting();
+    state_ = State::AtWork;
     anim->Play(animation);
 }
 
-void Cotton_RemoveTattoo::MarkDone() {
-    PutOnButton();
-    state_ = State::Finished;
-    doneMark->SetActive(true);
-}
-
-void Cotton_RemoveTattoo::AnimExamEnd() {
+void Cotton_RemoveTattoo::AnimExamEnd(int /*exam*/) {
     MarkDone();
     if (kind_ == Kind::Wipe) return gameplay->StencilFirstPassDone();
     if (kind_ == Kind::Cloth) {

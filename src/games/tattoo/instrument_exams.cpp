@@ -30,7 +30,7 @@ void Instrument::AnimCottonBottleEnd() {
 
 void Instrument::Rub() {
     if (progressBar->full()) {
-        phase_ = Phase::OnModel;
+        state_ = State::AtWork;
         StopTesting();
         anim->Play("CottonEnd");
         progressBar->Hide();
@@ -41,7 +41,7 @@ void Instrument::Rub() {
 }
 
 Routine Instrument::SnapToParent() {
-    phase_ = Phase::OnModel;
+    state_ = State::AtWork;
     StopTesting();
     const bool man = TattooData().isMan();
     if (!man) object().rotation += kTurnOnWoman;
@@ -101,11 +101,11 @@ Routine Instrument::EnableTestBloodPressureFP() {
     bTestFP = true;
 }
 
-void Instrument::AnimExamEnd() {
-    PutBack(Phase::Finished);
+void Instrument::AnimExamEnd(int exam) {
+    MarkDone();
+    bTestFP = false;
     hospital->ShowButtons(true);
-    hospital->ExamOver(exam_);
-    doneMark->SetActive(true);
+    hospital->ExamOver(static_cast<Exam>(exam));
 }
 
 }  // namespace playhouse
