@@ -232,6 +232,25 @@ TEST_F(TattooSalon, EveryStencilLiesOnBareSkinAndWithinReachOnEveryPlace) {
     }
 }
 
+TEST_F(TattooSalon, TheRingStaysOnTheTattooWhileTheWipeSweepsIt) {
+    Begin(2, 2);
+    road.TapStencil(1);
+    road.Rub();
+    road.Peel();
+    road.Trace();
+    UntilTouchable("ButtonWipe/Tool");
+    Wait(0.3f);
+    Down("ButtonWipe/Tool");
+    Move(0.4f, "Stencil");
+    Until("the wipe to begin", [] { return !TrayTool::bEnableDrag(); });
+    Wait(0.5f);
+    EXPECT_EQ(SalonRules().animTutorial->state(), "Circle");
+    EXPECT_EQ(SalonRules().animTutorial->object().position(), SalonRules().stencil->object().position());
+    Up();
+    road.Await(Sparkling);
+    EXPECT_EQ(SalonRules().animTutorial->state(), "default");
+}
+
 TEST_F(TattooSalon, EveryStencilCanBeTracedColouredAllOverAndLaseredOff) {
     Begin(0, 1);
     for (int index = 0; index < kStencilCount; ++index) {

@@ -24,7 +24,11 @@ void Cotton_RemoveTattoo::AnimCottonBottleEnd() {
 void Cotton_RemoveTattoo::TestDistance() {
     if (Distance(object().position(), gameplay->stencil->object().position()) >= SnapDistance) return;
     switch (kind_) {
-        case Kind::Wipe: PlaySound(&TattooSoundManager::Cotton); return Finish("RemoveBlood");
+        case Kind::Wipe:
+            PlaySound(&TattooSoundManager::Cotton);
+            Finish("RemoveBlood");
+            // The ring stays on the tattoo while the wipe sweeps it.
+            return gameplay->PointAt(gameplay->stencil->object(), "Circle");
         case Kind::Bottle: return ApplyFoam();
         case Kind::Cotton:
         case Kind::Cloth: return Rub();
@@ -69,6 +73,7 @@ void Cotton_RemoveTattoo::Finish(std::string_view animation) {
 
 void Cotton_RemoveTattoo::AnimExamEnd(int /*exam*/) {
     MarkDone();
+    tutorialAnim->Play("default");
     if (kind_ == Kind::Wipe) return gameplay->StencilFirstPassDone();
     if (kind_ == Kind::Cloth) {
         Log("KRAJ: upali dugme");
