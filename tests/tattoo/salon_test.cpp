@@ -232,6 +232,30 @@ TEST_F(TattooSalon, EveryStencilLiesOnBareSkinAndWithinReachOnEveryPlace) {
     }
 }
 
+TEST_F(TattooSalon, TheProgressBarLeavesTheWholeBodyInSightOnEveryPlace) {
+    constexpr int kStep = 6;
+    Begin(0, 1);
+    for (int visit = 0; visit < TattooGameData::kModelCount * TattooGameData::kPlaceCount; ++visit) {
+        const int model = visit / TattooGameData::kPlaceCount, place = visit % TattooGameData::kPlaceCount;
+        SCOPED_TRACE(fmt::format("model {}, place {}", model, place));
+        Visit(model, place + 1);
+        TattooSalonGameplay& salon = SalonRules();
+        const Image& skin = *salon.tattooLocationBG[SlotOf(TattooData().isMan(), place)];
+        const Image& outfit = *salon.outfits[model][place]->Get<Image>();
+        const Image& bar = *salon.progressBar->BarBottom;
+        const Vec2 size = bar.object().size();
+        int covered = 0;
+        for (float y = -size.y / 2; y < size.y / 2; y += kStep) {
+            for (float x = -size.x / 2; x < size.x / 2; x += kStep) {
+                const Vec2 point = bar.object().toWorld() * Vec2{x, y};
+                if (!IsSolid(PixelUnder(bar, point))) continue;
+                covered += IsSolid(PixelUnder(skin, point)) || IsSolid(PixelUnder(outfit, point));
+            }
+        }
+        EXPECT_EQ(covered, 0);
+    }
+}
+
 TEST_F(TattooSalon, TheRingStaysOnTheTattooWhileTheWipeSweepsIt) {
     Begin(2, 2);
     road.TapStencil(1);
