@@ -75,6 +75,8 @@ TEST_F(TattooSalon, TheMachineColoursRedUntilAnInkIsChosen) {
     SalonRoad{*this, "first_ink"}.Colour();
     const auto isRed = [](Rgba pixel) { return IsSolid(pixel) && pixel.r > 200 && pixel.g + pixel.b < 100; };
     EXPECT_GT(std::ranges::count_if(SalonRules().paintEngine->pixels.all(), isRed), 2000);
+    EXPECT_EQ(TileOf("InkButtonsHolder", 1).Child(ItemTile::kPicture).Get<Image>()->color,
+              SalonRules().tattooMachineInkColor->color);
 }
 
 TEST_F(TattooSalon, TheEraseRoadEmptiesThePlace) {
