@@ -5,12 +5,11 @@
 namespace playhouse {
 namespace {
 
-constexpr Rect kReach{{-2.5f, -5.5f}, {2.5f, 1.6f}};
 constexpr TrayToolReturn kReturn{.pause = 0.2f, .speed = 20};
 
 }  // namespace
 
-Cotton_RemoveTattoo::Cotton_RemoveTattoo(Kind kind) : TrayTool(kReach, kReturn), kind_(kind) {
+Cotton_RemoveTattoo::Cotton_RemoveTattoo(Kind kind) : TrayTool(kReturn), kind_(kind) {
     Listens(Gesture::Down, &Cotton_RemoveTattoo::PointerDown);
     Listens(Gesture::Drag, &Cotton_RemoveTattoo::Drag);
     Listens(Gesture::Up, &Cotton_RemoveTattoo::PointerUp);

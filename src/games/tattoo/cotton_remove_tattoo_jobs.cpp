@@ -5,8 +5,6 @@
 namespace playhouse {
 namespace {
 
-/// How near to the tattoo's middle a tool works, in world units.
-constexpr float SnapDistance = 0.5f;
 constexpr float kRubPerTest = 0.03f;
 /// The size of the foam before it is rubbed in.
 constexpr float kBlobShare = 0.3f;

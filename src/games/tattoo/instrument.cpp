@@ -5,13 +5,11 @@
 namespace playhouse {
 namespace {
 
-// In world units and seconds.
-constexpr Rect kReach{{-2.5f, -5.5f}, {2.5f, 1.6f}};
 constexpr TrayToolReturn kReturn{.pause = 0.3f, .speed = 17};
 
 }  // namespace
 
-Instrument::Instrument(Exam exam) : TrayTool(kReach, kReturn), exam_(exam) {
+Instrument::Instrument(Exam exam) : TrayTool(kReturn), exam_(exam) {
     Listens(Gesture::Down, &Instrument::PointerDown);
     Listens(Gesture::Drag, &Instrument::Drag);
     Listens(Gesture::Up, &Instrument::PointerUp);

@@ -7,7 +7,6 @@ namespace {
 
 using Sounds = TattooSoundManager;
 
-constexpr float SnapDistance = 0.5f;
 constexpr float kSnapSeconds = 0.5f;
 constexpr float kTurnOnWoman = 15;
 constexpr float kRubOnMan = 0.03f;

@@ -5,6 +5,8 @@
 namespace playhouse {
 namespace {
 
+/// Where a tool may be carried, in world units: off the top buttons.
+constexpr Rect kReach{{-2.5f, -5.5f}, {2.5f, 1.6f}};
 constexpr std::string_view kTest = "TestDistance";
 constexpr float kTestPeriod = 0.1f;
 
@@ -18,8 +20,8 @@ bool& TrayTool::bEnableDrag() {
     return Shared<ToolSwitch>().on;
 }
 
-TrayTool::TrayTool(Rect reach, TrayToolReturn flight) : flight_(flight) {
-    bounds = reach;
+TrayTool::TrayTool(TrayToolReturn flight) : flight_(flight) {
+    bounds = kReach;
 }
 
 void TrayTool::OnCreate() {

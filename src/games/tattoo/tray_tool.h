@@ -47,7 +47,10 @@ public:
     virtual void AnimExamEnd(int exam) = 0;
 
 protected:
-    TrayTool(Rect reach, TrayToolReturn flight);
+    /// How near its tip must come to where it works, in world units.
+    static constexpr float SnapDistance = 0.5f;
+
+    explicit TrayTool(TrayToolReturn flight);
 
     void OnCreate() override;
     void OnDragLost() override { StartRoutine(MoveBack()); }
