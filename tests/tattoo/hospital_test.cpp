@@ -64,7 +64,7 @@ TEST_F(TattooHospital, HastyTapsDoNotPumpTheCuff) {
     Wait(3);
     Tap({400, 700});
     Wait(3);
-    EXPECT_EQ(Tool(Exam::BloodPressure).phase(), Phase::OnModel);
+    EXPECT_EQ(Tool(Exam::BloodPressure).phase(), Phase::AtWork);
     Tap({400, 700});
     Wait(2);
     EXPECT_EQ(Tool(Exam::BloodPressure).phase(), Phase::Finished);

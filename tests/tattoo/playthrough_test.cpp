@@ -5,7 +5,7 @@ namespace playhouse::tattoo {
 namespace {
 
 /// The two inks that are open from the start.
-constexpr std::array<Rgba, 2> kInks{{{0xFF, 0x85, 0xD0, 0xFF}, {0x4F, 0xB8, 0xFF, 0xFF}}};
+constexpr std::array<Rgba, 2> kInks{{{0xFF, 0x00, 0x00, 0xFF}, {0x4F, 0xB8, 0xFF, 0xFF}}};
 
 class TattooPlaythrough : public Playthrough, public testing::WithParamInterface<int> {
 protected:

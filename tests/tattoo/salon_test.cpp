@@ -75,6 +75,8 @@ TEST_F(TattooSalon, TheMachineColoursRedUntilAnInkIsChosen) {
     SalonRoad{*this, "first_ink"}.Colour();
     const auto isRed = [](Rgba pixel) { return IsSolid(pixel) && pixel.r > 200 && pixel.g + pixel.b < 100; };
     EXPECT_GT(std::ranges::count_if(SalonRules().paintEngine->pixels.all(), isRed), 2000);
+    EXPECT_EQ(TileOf("InkButtonsHolder", 1).Child(ItemTile::kPicture).Get<Image>()->color,
+              SalonRules().tattooMachineInkColor->color);
 }
 
 TEST_F(TattooSalon, TheEraseRoadEmptiesThePlace) {
@@ -230,6 +232,49 @@ TEST_F(TattooSalon, EveryStencilLiesOnBareSkinAndWithinReachOnEveryPlace) {
                 EXPECT_TRUE(tool->bounds.Contains(toWorld.origin));
         }
     }
+}
+
+TEST_F(TattooSalon, TheProgressBarLeavesTheWholeBodyInSightOnEveryPlace) {
+    constexpr int kStep = 6;
+    Begin(0, 1);
+    for (int visit = 0; visit < TattooGameData::kModelCount * TattooGameData::kPlaceCount; ++visit) {
+        const int model = visit / TattooGameData::kPlaceCount, place = visit % TattooGameData::kPlaceCount;
+        SCOPED_TRACE(fmt::format("model {}, place {}", model, place));
+        Visit(model, place + 1);
+        TattooSalonGameplay& salon = SalonRules();
+        const Image& skin = *salon.tattooLocationBG[SlotOf(TattooData().isMan(), place)];
+        const Image& outfit = *salon.outfits[model][place]->Get<Image>();
+        const Image& bar = *salon.progressBar->BarBottom;
+        const Vec2 size = bar.object().size();
+        int covered = 0;
+        for (float y = -size.y / 2; y < size.y / 2; y += kStep) {
+            for (float x = -size.x / 2; x < size.x / 2; x += kStep) {
+                const Vec2 point = bar.object().toWorld() * Vec2{x, y};
+                if (!IsSolid(PixelUnder(bar, point))) continue;
+                covered += IsSolid(PixelUnder(skin, point)) || IsSolid(PixelUnder(outfit, point));
+            }
+        }
+        EXPECT_EQ(covered, 0);
+    }
+}
+
+TEST_F(TattooSalon, TheRingStaysOnTheTattooWhileTheWipeSweepsIt) {
+    Begin(2, 2);
+    road.TapStencil(1);
+    road.Rub();
+    road.Peel();
+    road.Trace();
+    UntilTouchable("ButtonWipe/Tool");
+    Wait(0.3f);
+    Down("ButtonWipe/Tool");
+    Move(0.4f, "Stencil");
+    Until("the wipe to begin", [] { return !TrayTool::bEnableDrag(); });
+    Wait(0.5f);
+    EXPECT_EQ(SalonRules().animTutorial->state(), "Circle");
+    EXPECT_EQ(SalonRules().animTutorial->object().position(), SalonRules().stencil->object().position());
+    Up();
+    road.Await(Sparkling);
+    EXPECT_EQ(SalonRules().animTutorial->state(), "default");
 }
 
 TEST_F(TattooSalon, EveryStencilCanBeTracedColouredAllOverAndLaseredOff) {

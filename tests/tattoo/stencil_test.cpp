@@ -44,6 +44,28 @@ TEST_F(TattooStencil, TracingDarkensEachPixelOnceAndIsCutAtTheEdge) {
     EXPECT_TRUE(tracing.Misses({230, 231}));
 }
 
+TEST_F(TattooStencil, DropsComeEvenlyAndTheLastMayComeWithTheEnd) {
+    // 10,000 pixels to trace and five drops planned: one is due below 8,000, 6,000, 4,000 and 2,000 left.
+    Tracing tracing(GenerateStencilTexture2D(Pixels(100, 100, kSolidWhite)), Pixels(48, 48, kSolidWhite));
+    struct Stroke {
+        std::vector<PixelPlace> stamps;
+        int dropsLeft;  ///< How many are due one after the other.
+    };
+    const std::vector<Stroke> strokes{
+        {{}, 0},
+        {{{24, 24}}, 1},
+        {{{72, 24}}, 1},
+        {{{24, 72}, {72, 72}, {24, 120}, {72, 120}, {120, 24}, {120, 72}, {120, 120}}, 2},
+    };
+    int dropsCount = 0;
+    for (const Stroke& stroke : strokes) {
+        for (const PixelPlace centre : stroke.stamps) tracing.DrawTattoo(centre);
+        for (int drop = 0; drop < stroke.dropsLeft; ++drop) EXPECT_TRUE(tracing.DropDue(dropsCount++, 5));
+        EXPECT_FALSE(tracing.DropDue(dropsCount, 5)) << tracing.remaining();
+    }
+    EXPECT_TRUE(tracing.complete());
+}
+
 TEST_F(TattooStencil, TheLaserMayLeaveAFewSpecks) {
     Pixels tattoo(20, 20, {15, 255, 255, 255});
     std::ranges::fill(tattoo.all().last(149), Rgba{16, 0, 0, 0});

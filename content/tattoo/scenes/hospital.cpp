@@ -6,7 +6,7 @@
 #include "content/tattoo/scenes/instruments.h"
 #include "content/tattoo/scenes/progress_bar.h"
 #include "content/tattoo/scenes/scenes.h"
-#include "games/tattoo/instrument_events.h"
+#include "games/tattoo/tattoo_animation_events.h"
 
 namespace playhouse::tattoo {
 namespace {
@@ -95,7 +95,7 @@ Instrument& ExamButton(const Stage& stage, Node shelf, const Kit& kit) {
     const Node button = shelf.Picture(kit.button, TileSprite(pale ? TileLook::Sky : TileLook::Plain))
                             .At(kTilePitch * (index - 2), -4);
     const Node handle = button.TouchArea(fmt::format("{}Handle", kit.item), {kTilePitch, 170});
-    const Node item = handle.Group(kit.item).With<InstrumentEvents>();
+    const Node item = handle.Group(kit.item).With<TattooAnimationEvents>();
     item.Animate().State("Held", PopIn(0.2f));
 
     Instrument& instrument = handle.Add<Instrument>(kit.exam);
@@ -122,7 +122,7 @@ bool AnyIn(const Instruments& instruments, Phase phase) {
 
 /// The instrument that a child who hesitates should drag, if any.
 Ref<Instrument> NextToTake(const Instruments& instruments) {
-    if (AnyIn(instruments, Phase::OnModel)) return {};
+    if (AnyIn(instruments, Phase::AtWork)) return {};
     for (const Phase phase : {Phase::Out, Phase::OnButton}) {
         for (const Ref<Instrument>& instrument : instruments) {
             if (instrument->phase() == phase) return instrument;
@@ -175,6 +175,7 @@ void Hospital(const Stage& stage) {
     for (const Kit& kit : kKits) {
         Instrument& instrument = ExamButton(stage, kit.exam <= Exam::Temperature ? tray : extras, kit);
         instrument.ActiveItemHolder = held;
+        instrument.ButtonsHolderAnim = tray;
         instrument.tutorialAnim = pointer;
         instrument.TutorialHolderUnder = under;
         instrument.TutorialHolderOver = over;
@@ -183,7 +184,7 @@ void Hospital(const Stage& stage) {
     }
     Coach(over, instruments);
     tray.EachFrame([=, &scene] {
-        const bool busy = AnyIn(instruments, Phase::Out) || AnyIn(instruments, Phase::OnModel);
+        const bool busy = AnyIn(instruments, Phase::Out) || AnyIn(instruments, Phase::AtWork);
         const bool shown = tray.Animate().GetBool("bShow") || (!busy && !scene.IsDone(Exam::Injection));
         for (const Node part : {shelf, extras}) part.Animate().SetBool("bShow", shown);
     });

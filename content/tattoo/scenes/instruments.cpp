@@ -3,7 +3,7 @@
 #include "content/common/effects.h"
 #include "content/common/motions.h"
 #include "content/common/palette.h"
-#include "games/tattoo/instrument_events.h"
+#include "games/tattoo/tattoo_animation_events.h"
 
 namespace playhouse::tattoo {
 namespace {
@@ -34,7 +34,7 @@ Node Cardiograph(Node parent) {
         .Filled(FillMethod::Rightwards, 0)
         .Plays(Clip(2 * kBeatSeconds).Loop().Fill({{0, 0}, {1, 1, Ease::Linear}}));
     monitor.Picture("Heart", "tattoo/hospital/cardiograph_heart").At(92, 84).Plays(Heartbeat(1.35f));
-    monitor.With<InstrumentEvents>().Animate().State(
+    monitor.With<TattooAnimationEvents>().Animate().State(
         "cardiograph",
         Clip(kListeningSeconds)
             .Scale({{0, 0}, {0.35f, 1, Ease::OutBack}, {2.75f, 1}, {kListeningSeconds, 0, Ease::InBack}})
@@ -84,7 +84,7 @@ void Stethoscope(const Stage& stage, Instrument& instrument) {
 void Thermometer(const Stage&, Instrument& instrument) {
     const Node tip = *instrument.TestPoint;
     tip.Picture("Picture", "tattoo/hospital/thermometer").At(112, -33);
-    instrument.dragItem->Get<InstrumentEvents>()->reading =
+    instrument.dragItem->Get<TattooAnimationEvents>()->reading =
         tip.Label("Reading", "", 32, kPlum).At(136, -29).Turn(-12);
     instrument.anim->State("ThermometerActive", Clip(3.2f)
                                                     .Event(0.8f, "AnimThermometerIndicatorOn")

@@ -56,7 +56,7 @@ void Salon(const Stage& stage) {
     StencilOnSkin(stage.canvas, salon);
     guide.ring =
         stage.canvas.Picture("SpotLeft", "tattoo/target_ring").Plays(Pulse(0.25f, 0.8f, 0.55f)).Hidden();
-    salon.progressBar = UprightBar(stage.canvas);
+    salon.progressBar = UprightBar(stage.canvas, kRightEdgeLow, kSmaller);
     Machine(stage.canvas, salon, guide);
 
     StencilTray(stage.menus, salon, guide);
@@ -66,6 +66,7 @@ void Salon(const Stage& stage) {
 
     const Node tutorial = stage.canvas.Layer("Tutorial");
     salon.animTutorial = Pointer(tutorial);
+    for (const Ref<Cotton_RemoveTattoo>& tool : guide.tools) tool->tutorialAnim = salon.animTutorial;
     guide.hand = Hand(tutorial, "Guide").Hidden();
 }
 

@@ -4,6 +4,7 @@
 #include "content/common/motions.h"
 #include "content/common/trays.h"
 #include "content/tattoo/scenes/salon_parts.h"
+#include "games/tattoo/tattoo_animation_events.h"
 #include "games/tattoo/tattoo_machine.h"
 
 namespace playhouse::tattoo {
@@ -65,7 +66,7 @@ Clip Sweeping(TattooMachine& machine) {
 }
 
 void Animate(Node mover, Kind kind, TattooSalonGameplay& salon) {
-    Animator& animator = mover.With<SalonToolEvents>().Animate().State("default");
+    Animator& animator = mover.With<TattooAnimationEvents>().Animate().State("default");
     animator.State("CottonEnd", Clip(0.5f).Event(0.5f, "AnimCottonEnd").On("DragItem").With(PopOut(0.5f)));
     if (kind == Kind::Cotton) animator.State("CottonBottle", Soaking(mover["DragItem"]));
     if (kind == Kind::Wipe) animator.State("RemoveBlood", Sweeping(*salon.tattooMachine));
@@ -99,6 +100,7 @@ void ToolTray(Node menus, TattooSalonGameplay& salon, SalonGuide& guide) {
     for (const Tool& look : kTools) {
         Cotton_RemoveTattoo& tool = ToolButton(tray, look, salon);
         tool.ActiveItemHolder = inHand;
+        tool.ButtonsHolderAnim = tray;
         guide.tools.push_back(tool);
     }
     salon.ButtonsHolderAnim2 = tray;

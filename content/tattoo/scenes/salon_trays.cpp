@@ -6,9 +6,10 @@
 namespace playhouse::tattoo {
 namespace {
 
-/// Each has some red in it, since red is what the laser looks for.
+/// Each has some red in it, since red is what the laser looks for. The first is the red that the machine
+/// holds until an ink is chosen, so that it can be chosen again.
 constexpr std::array<Color, InkMenuScript::kInkCount> kInks{
-    Rgb(0xFF85D0), Rgb(0x4FB8FF), Rgb(0xFFD445), Rgb(0x7EDB3C), Rgb(0xFF9838), Rgb(0xA56BF5),
+    Rgb(0xFF0000), Rgb(0x4FB8FF), Rgb(0xFFD445), Rgb(0x7EDB3C), Rgb(0xFF9838), Rgb(0xA56BF5),
     Rgb(0x8FA0FF), Rgb(0x5FE6C8), Rgb(0xFFC2DC), Rgb(0x3F6FF0), Rgb(0xFFF27A), Rgb(0x3DB86B),
     Rgb(0xFF9A7C), Rgb(0xD9C4FF), Rgb(0xD93FC8), Rgb(0x36C2D6), Rgb(0xC6F05A), Rgb(0xB5703F),
     Rgb(0xA8E4FF), Rgb(0x7040C8), Rgb(0xFFFFFF), Rgb(0x4A4690)};

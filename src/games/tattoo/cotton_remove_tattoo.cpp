@@ -1,36 +1,22 @@
-// How a tool is taken, carried and put back.
+// How a tool is taken and carried.
 
 #include "games/tattoo/cotton_remove_tattoo.h"
-
-#include "games/common/flights.h"
 
 namespace playhouse {
 namespace {
 
-constexpr Rect kReach{{-2.5f, -5.5f}, {2.5f, 1.6f}};
-/// World units a second.
-constexpr float kFlightSpeed = 20;
-
-struct Tools {
-    bool bEnableDrag = true;
-};
+constexpr TrayToolReturn kReturn{.pause = 0.2f, .speed = 20};
 
 }  // namespace
 
-bool& Cotton_RemoveTattoo::bEnableDrag() {
-    return Shared<Tools>().bEnableDrag;
-}
-
-Cotton_RemoveTattoo::Cotton_RemoveTattoo(Kind kind) : kind_(kind) {
-    bounds = kReach;
+Cotton_RemoveTattoo::Cotton_RemoveTattoo(Kind kind) : TrayTool(kReturn), kind_(kind) {
     Listens(Gesture::Down, &Cotton_RemoveTattoo::PointerDown);
     Listens(Gesture::Drag, &Cotton_RemoveTattoo::Drag);
     Listens(Gesture::Up, &Cotton_RemoveTattoo::PointerUp);
 }
 
 void Cotton_RemoveTattoo::OnCreate() {
-    dragItem->SetActive(false);
-    StartParent = object().parent();
+    TrayTool::OnCreate();
     TattooRemoveFluidScale = fluid().object().scale;
 }
 
@@ -44,7 +30,7 @@ void Cotton_RemoveTattoo::PointerDown() {
         PlayEffect("common/locked");
         return gameplay->PointAt(gameplay->ButtonCream->Child("Icon"), "HandPointer");
     }
-    gameplay->HideHand();
+    tutorialAnim->Play("default");
     PlayEffect("common/pop");
     if (state_ == State::OnButton) TakeOut();
     if (kind_ == Kind::Cotton && !bCottonEnabled) {
@@ -58,8 +44,7 @@ void Cotton_RemoveTattoo::PointerDown() {
 void Cotton_RemoveTattoo::Drag() {
     if (state_ != State::Out || !bEnableDrag()) return;
     if (!dragged()) {
-        GrabByCentre();
-        CallEvery("TestDistance", 0, 0.1f, [this] { TestDistance(); });
+        BeginTesting();
         gameplay->PointAt(gameplay->stencil->object(), "Circle");
     }
     bMoveCotton = true;
@@ -67,40 +52,6 @@ void Cotton_RemoveTattoo::Drag() {
 
 void Cotton_RemoveTattoo::PointerUp() {
     if (state_ == State::Out && (dragged() || kind_ != Kind::Cotton)) StartRoutine(MoveBack());
-}
-
-void Cotton_RemoveTattoo::TakeOut() {
-    state_ = State::Out;
-    StartPosition = object().position();
-    icon->SetActive(false);
-    dragItem->SetActive(true);
-    object().SetParent(*ActiveItemHolder);
-    gameplay->ButtonsHolderAnim2->SetBool("bShow", false);
-}
-
-void Cotton_RemoveTattoo::PutOnButton() {
-    state_ = State::OnButton;
-    dragItem->SetActive(false);
-    icon->SetActive(true);
-    object().SetParent(*StartParent);
-    object().SetLocalPosition({0, 0});
-    bEnableDrag() = true;
-}
-
-void Cotton_RemoveTattoo::StopWork() {
-    LetGo();
-    CancelCall("TestDistance");
-    gameplay->HideHand();
-    bEnableDrag() = false;
-}
-
-Routine Cotton_RemoveTattoo::MoveBack() {
-    StopWork();
-    state_ = State::FlyingBack;
-    gameplay->ButtonsHolderAnim2->SetBool("bShow", true);
-    co_await Seconds(0.2f);
-    co_await Glide(object(), StartPosition, Distance(object().position(), StartPosition) / kFlightSpeed);
-    PutOnButton();
 }
 
 }  // namespace playhouse

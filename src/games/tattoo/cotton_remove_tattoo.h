@@ -1,12 +1,12 @@
 #pragma once
 
-#include "games/common/draggable.h"
 #include "games/tattoo/tattoo_salon_gameplay.h"
+#include "games/tattoo/tray_tool.h"
 
 namespace playhouse {
 
-/// One of the four things that are taken from the salon's tray to the tattoo. Let go early, it flies back.
-class Cotton_RemoveTattoo : public Draggable {
+/// One of the four things that are taken from the salon's tray to the tattoo.
+class Cotton_RemoveTattoo : public TrayTool {
 public:
     enum class Kind {
         Wipe,    ///< Sweeps away the drops that tracing left.
@@ -15,64 +15,39 @@ public:
         Cloth,   ///< Rubs the foam in.
     };
 
-    /// Whether any tool may be taken: not while one is being soaked, flying back or finishing.
-    static bool& bEnableDrag();
-
     explicit Cotton_RemoveTattoo(Kind kind);
 
     Ref<TattooSalonGameplay> gameplay;
-    Ref<Object> icon;      ///< On its button, while it is there.
-    Ref<Object> dragItem;  ///< Its picture while it is out.
-    Ref<Object> doneMark;
-    Ref<Animator> anim;  ///< "CottonBottle", "CottonEnd" and "RemoveBlood".
-    Ref<Object> ActiveItemHolder;
     Sprite TattooRemoveFluidSprite;  ///< The bottle's foam.
 
     /// It has a job to do now, and waits for a finger.
     bool awaited() const;
 
-    void AnimCottonBottleEnd();
-    void AnimExamEnd();
+    void AnimCottonBottleEnd() override;
+    void AnimExamEnd(int exam) override;
 
 protected:
     void OnCreate() override;
-    void OnDragLost() override { StartRoutine(MoveBack()); }
 
 private:
-    enum class State { OnButton, Soaking, Out, FlyingBack, Finishing, Finished };
-
     bool tooEarly() const { return kind_ == Kind::Cloth && gameplay->Phase < SalonPhase::Foamed; }
     Image& fluid() const { return *gameplay->TattooRemoveFluid; }
 
     void PointerDown();
     void Drag();
     void PointerUp();
-    void TakeOut();
-    void PutOnButton();
-    Routine MoveBack();
 
     // The jobs.
-    void TestDistance();
+    void TestDistance() override;
     void Rub();
     void ApplyFoam();
-    void StopWork();
     void Finish(std::string_view animation);
-    void MarkDone();
     Routine HideFluid();
 
     Kind kind_;
-    State state_ = State::OnButton;
     bool bCottonEnabled = false;  ///< The cotton has been soaked.
     bool bMoveCotton = false;     ///< It has moved since the last test.
-    Ref<Object> StartParent;
-    Vec2 StartPosition{0};
     Vec2 TattooRemoveFluidScale{1};
-};
-
-/// Passes the events of a tool's animations on to the tool, which is on the parent.
-class SalonToolEvents : public Component {
-public:
-    SalonToolEvents();
 };
 
 }  // namespace playhouse

@@ -5,21 +5,12 @@
 namespace playhouse {
 namespace {
 
-/// How near to the tattoo's middle a tool works, in world units.
-constexpr float SnapDistance = 0.5f;
 constexpr float kRubPerTest = 0.03f;
 /// The size of the foam before it is rubbed in.
 constexpr float kBlobShare = 0.3f;
 constexpr float kDryingSeconds = 2;
 
 }  // namespace
-
-SalonToolEvents::SalonToolEvents() {
-    const auto tool = [this] { return object().parent()->Get<Cotton_RemoveTattoo>(); };
-    Answers("AnimDropFromBottleEnd", [tool](const Argument&) { tool()->AnimCottonBottleEnd(); });
-    for (const char* end : {"AnimCottonEnd", "AnimRemoveBloodEnd"})
-        Answers(end, [tool](const Argument&) { tool()->AnimExamEnd(); });
-}
 
 void Cotton_RemoveTattoo::AnimCottonBottleEnd() {
     state_ = State::Out;
@@ -31,7 +22,11 @@ void Cotton_RemoveTattoo::AnimCottonBottleEnd() {
 void Cotton_RemoveTattoo::TestDistance() {
     if (Distance(object().position(), gameplay->stencil->object().position()) >= SnapDistance) return;
     switch (kind_) {
-        case Kind::Wipe: PlaySound(&TattooSoundManager::Cotton); return Finish("RemoveBlood");
+        case Kind::Wipe:
+            PlaySound(&TattooSoundManager::Cotton);
+            Finish("RemoveBlood");
+            // The ring stays on the tattoo while the wipe sweeps it.
+            return gameplay->PointAt(gameplay->stencil->object(), "Circle");
         case Kind::Bottle: return ApplyFoam();
         case Kind::Cotton:
         case Kind::Cloth: return Rub();
@@ -56,7 +51,7 @@ void Cotton_RemoveTattoo::Rub() {
 }
 
 void Cotton_RemoveTattoo::ApplyFoam() {
-    StopWork();
+    StopTesting();
     fluid().object().SetActive(true);
     fluid().sprite = TattooRemoveFluidSprite;
     fluid().color = kWhite;
@@ -65,23 +60,18 @@ void Cotton_RemoveTattoo::ApplyFoam() {
     gameplay->progressBar->Begin();
     gameplay->Sparkle();
     MarkDone();
-    gameplay->ButtonsHolderAnim2->SetBool("bShow", true);
+    ButtonsHolderAnim->SetBool("bShow", true);
 }
 
 void Cotton_RemoveTattoo::Finish(std::string_view animation) {
-    StopWork();
-    state_ = State::Finishing;
+    StopTesting();
+    state_ = State::AtWork;
     anim->Play(animation);
 }
 
-void Cotton_RemoveTattoo::MarkDone() {
-    PutOnButton();
-    state_ = State::Finished;
-    doneMark->SetActive(true);
-}
-
-void Cotton_RemoveTattoo::AnimExamEnd() {
+void Cotton_RemoveTattoo::AnimExamEnd(int /*exam*/) {
     MarkDone();
+    tutorialAnim->Play("default");
     if (kind_ == Kind::Wipe) return gameplay->StencilFirstPassDone();
     if (kind_ == Kind::Cloth) {
         Log("KRAJ: upali dugme");

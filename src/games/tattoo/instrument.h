@@ -1,36 +1,28 @@
 #pragma once
 
-#include "games/common/draggable.h"
 #include "games/tattoo/hospital_scene.h"
 #include "games/tattoo/progress_bar.h"
 #include "games/tattoo/tattoo_game_data.h"
+#include "games/tattoo/tray_tool.h"
 
 namespace playhouse {
 
 /// One instrument of the check-up. It is taken from its button and brought to the model, where its exam runs;
-/// the exam's animation says when that is over.
-class Instrument : public Draggable {
+/// the exam's animation says when that is over. The pad's icon has its soaked look as its first child.
+class Instrument : public TrayTool {
 public:
-    enum class Phase { OnButton, Out, MovingBack, OnModel, Finished };
+    using Phase = State;
 
     explicit Instrument(Exam exam);
 
     Ref<HospitalScene> hospital;
-    /// On the button. The pad's has its soaked look as its first child.
-    Ref<Object> icon;
-    Ref<Object> doneMark;
-    /// The instrument as it is drawn while out, and its animations.
-    Ref<Object> dragItem;
-    Ref<Animator> anim;
-    Ref<Object> ActiveItemHolder;
 
     /// The working tip, and where it must go.
     Ref<Object> TestPoint, TargetPoint, TargetPointMan;
     /// How much it grows to fit a man.
     float snapScale = 1;
 
-    /// The hint, with the states "default", "Circle" and "HandPointer", and its two layers.
-    Ref<Animator> tutorialAnim;
+    /// The layers of the hint, which has the states "Circle" and "HandPointer".
     Ref<Object> TutorialHolderUnder, TutorialHolderOver;
     /// Where the hand taps: the cuff's bulb, or the pad that must come before the injection.
     Ref<Object> FingerPressPosition;
@@ -38,45 +30,34 @@ public:
     Ref<Animator> CardiographAnim;  ///< The stethoscope's.
     Ref<ProgressBar> progressBar;   ///< The pad's.
 
-    Phase phase() const { return phase_; }
+    Phase phase() const { return state(); }
     Object& target() const { return TattooData().isMan() ? *TargetPointMan : *TargetPoint; }
 
     // What the animations report.
-    void AnimCottonBottleEnd();
+    void AnimCottonBottleEnd() override;
     void AnimFingerPressEnd() { PointAt(*FingerPressPosition); }
-    void AnimExamEnd();
+    void AnimExamEnd(int exam) override;
 
 protected:
     void OnCreate() override;
     void OnFrame() override;
-    void OnDragLost() override { StartRoutine(MoveBack()); }
 
 private:
     void PointerDown();
     void Drag();
     void PointerUp();
-    void TakeOut();
-    void PutBack(Phase phase);
-    Routine MoveBack();
-    void StopTesting();
     void PointAt(const Object& spot);
     void ShowHint(std::string_view state, const Object& spot, Object& layer);
 
     // The exams.
-    void TestDistance();
+    void TestDistance() override;
     void Rub();
     Routine SnapToParent();
     Routine Examine();
     Routine EnableTestBloodPressureFP();
     void Pump();
 
-    /// One switch for all instruments: while it is off, none can be taken.
-    static bool& bEnableDrag();
-
     Exam exam_;
-    Phase phase_ = Phase::OnButton;
-    Ref<Object> StartParent;
-    Vec2 StartPosition{0};
     bool bCottonEnabled = false;
     bool bMoveCotton = false;
     bool bTestFP = false;

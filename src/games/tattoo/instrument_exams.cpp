@@ -7,7 +7,6 @@ namespace {
 
 using Sounds = TattooSoundManager;
 
-constexpr float SnapDistance = 0.5f;
 constexpr float kSnapSeconds = 0.5f;
 constexpr float kTurnOnWoman = 15;
 constexpr float kRubOnMan = 0.03f;
@@ -30,7 +29,7 @@ void Instrument::AnimCottonBottleEnd() {
 
 void Instrument::Rub() {
     if (progressBar->full()) {
-        phase_ = Phase::OnModel;
+        state_ = State::AtWork;
         StopTesting();
         anim->Play("CottonEnd");
         progressBar->Hide();
@@ -41,7 +40,7 @@ void Instrument::Rub() {
 }
 
 Routine Instrument::SnapToParent() {
-    phase_ = Phase::OnModel;
+    state_ = State::AtWork;
     StopTesting();
     const bool man = TattooData().isMan();
     if (!man) object().rotation += kTurnOnWoman;
@@ -101,11 +100,11 @@ Routine Instrument::EnableTestBloodPressureFP() {
     bTestFP = true;
 }
 
-void Instrument::AnimExamEnd() {
-    PutBack(Phase::Finished);
+void Instrument::AnimExamEnd(int exam) {
+    MarkDone();
+    bTestFP = false;
     hospital->ShowButtons(true);
-    hospital->ExamOver(exam_);
-    doneMark->SetActive(true);
+    hospital->ExamOver(static_cast<Exam>(exam));
 }
 
 }  // namespace playhouse

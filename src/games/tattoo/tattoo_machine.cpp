@@ -98,11 +98,10 @@ void TattooMachine::TestFirstPassTextureProgress() {
     if (tracing_->complete()) {
         LetGo();
         PlaySound(&TattooSoundManager::CottonDone);
-        return gameplay->EraseBloodPhase();
+        gameplay->EraseBloodPhase();
     }
-    const int bloodCreateStep = tracing_->total() / bloodDropsRandomCount;
-    const auto dropsToCome = bloodDropsRandomCount - std::ssize(animBloodDrops) - 1;
-    if (tracing_->remaining() < bloodCreateStep * dropsToCome) LeaveDrop();
+    // A quick stroke may have passed the place of a drop and the end together.
+    if (tracing_->DropDue(static_cast<int>(animBloodDrops.size()), bloodDropsRandomCount)) LeaveDrop();
 }
 
 void TattooMachine::LeaveDrop() {

@@ -3,7 +3,6 @@
 #include "games/tattoo/tattoo_salon_gameplay.h"
 
 #include "framework/paint/paint_utils.h"
-#include "games/tattoo/cotton_remove_tattoo.h"
 #include "games/tattoo/tattoo_machine.h"
 
 namespace playhouse {
@@ -14,8 +13,6 @@ constexpr float kStencilFadeSeconds = 0.25f;
 }  // namespace
 
 void TattooSalonGameplay::OnStart() {
-    // The last visit may have ended in the middle of a wipe.
-    Cotton_RemoveTattoo::bEnableDrag() = true;
     ButtonsHolderAnim->SetBool("bShow", true);
     SetScene();
     StartRoutine(OpenCurtain());

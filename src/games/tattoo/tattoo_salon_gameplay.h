@@ -110,6 +110,8 @@ private:
     void SetEraser();
     void LockAroundStencil();
     void SetPixelsZOZFromTex(Pixels picture);
+    /// The stencil, with its lines weakened for the overlay to draw them again.
+    void SetPixelsZOZFromTexAlpha(const Pixels& stencil) { SetPixelsZOZFromTex(WithWeakLines(stencil)); }
     /// The ink with the lines over it.
     TextureRef FinishedTattoo() const;
 

@@ -22,6 +22,8 @@ void TattooSalonGameplay::SetUpColouring() {
     image.Add<GraphicIgnoreRaycast>();
     stencil->texture = GenerateStencil_BlackDetailsOverlayTexture2D(paintSurface->pixels());
 
+    paintEngine->undoEnabled = false;
+    paintEngine->multitouchEnabled = false;
     paintEngine->InitializeEverything();
     paintEngine->useAlternativeRay = true;
     paintEngine->raySource = tattooMachine->TestPointNeedle;
@@ -31,7 +33,7 @@ void TattooSalonGameplay::SetUpColouring() {
     paintEngine->brushAlphaStrength = 0.01f;
     paintEngine->maskTex = maskTexture;
     paintEngine->SetMaskTextureMode();
-    SetPixelsZOZFromTex(WithWeakLines(paintSurface->pixels()));
+    SetPixelsZOZFromTexAlpha(paintSurface->pixels());
 }
 
 void TattooSalonGameplay::SetInk(Color inkColor) {

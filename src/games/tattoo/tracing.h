@@ -16,6 +16,12 @@ public:
     float progress() const { return 1 - static_cast<float>(remaining_) / std::max(1, total()); }
     /// One pixel in a thousand may be missed.
     bool complete() const { return remaining_ * 1000 < total(); }
+    /// Whether the next of so many drops that tracing leaves is due, that many having been left already. They
+    /// come evenly as the tracing goes on, the last when a share of that size is left.
+    bool DropDue(int bloodDropsCount, int bloodDropsRandomCount) const {
+        const int bloodCreateStep = total() / bloodDropsRandomCount;
+        return remaining_ < bloodCreateStep * (bloodDropsRandomCount - bloodDropsCount - 1);
+    }
     /// Whether that pixel belongs to the drawing, and has yet to be traced.
     bool Misses(PixelPlace place) const;
 
