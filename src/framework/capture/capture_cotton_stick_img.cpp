@@ -34,7 +34,7 @@ void CaptureCottonStickImg::Screenshot1() {
 }
 
 void CaptureCottonStickImg::Screenshot2() {
-    copyOf("Cotton").SetActive(false);
+    copyOf("Cotton").Get<Image>()->SetEnabled(false);
     copyOf("DecorationsHolder").SetActive(false);
 
     const Object& toys = RTDecorationHolder->Child("ToysHolder");
