@@ -34,7 +34,8 @@ void CaptureCottonStickImg::Screenshot1() {
 }
 
 void CaptureCottonStickImg::Screenshot2() {
-    copyOf("Cotton").Get<Image>()->SetEnabled(false);
+    // With the sheen drawn over it.
+    copyOf("Cotton").SetActive(false);
     copyOf("DecorationsHolder").SetActive(false);
 
     const Object& toys = RTDecorationHolder->Child("ToysHolder");
