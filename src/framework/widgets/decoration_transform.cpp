@@ -24,6 +24,7 @@ void GameDecorationTransform::OnCreate() {
 }
 
 void GameDecorationTransform::OnStart() {
+    bDecorationTransformButtonDown = false;
     const Object& frame = BoxImage->object();
     WorldToCanvasPercent = frame.size().x / 2 * kDiagonal / (ButtonScale->position().x - frame.position().x);
 }

@@ -72,14 +72,18 @@ private:
     float WorldToCanvasPercent = 0;  ///< The frame's side, for each world unit out to the handle.
 };
 
-/// The slushy game's, which also has a check button.
+/// The slushy game's, which also has a check button, and answers touches from the start.
 class DecorationTransform : public GameDecorationTransform {
 public:
-    DecorationTransform() : GameDecorationTransform(180, 300) { bMoveDecoratins = true; }
+    DecorationTransform() : GameDecorationTransform(180, 300) {}
 
     void ButtonCheckClicked() { HideDecorationTransformTool(); }
 
 protected:
+    void OnStart() override {
+        GameDecorationTransform::OnStart();
+        bMoveDecoratins = true;
+    }
     void Raise(Object& decoration) override { decoration.BringToFront(); }
     void AboutToDelete() override { Log("X"); }
 };
