@@ -80,8 +80,25 @@ TEST_F(Gizmo, TheHandleScalesWithinLimitsAndTurnsWithoutMoving) {
         EXPECT_NEAR(gem->size().x, c.side, 1);
         EXPECT_LT(Distance(Direction(gem->rotation), Direction(c.degrees)), 0.01f);
         EXPECT_NEAR(std::remainder(tool->ButtonDelete->worldRotation(), 360), 0, 0.01f);
+        EXPECT_LT(Distance(Direction(tool->ButtonCheck->worldRotation()), Direction(c.degrees)), 0.01f);
         EXPECT_EQ(gem->localPosition(), Vec2(0, 0));
     }
+}
+
+TEST_F(Gizmo, FadesBackInFromWhereverTheFadeOutHadGot) {
+    ShowSlushy();
+    Place({0, 0});
+    const CanvasGroup& group = *tool->object().Get<CanvasGroup>();
+    Tap({300, 500}), Pass(0.1f);  // Eight frames at a third of a second for the whole way.
+    EXPECT_NEAR(alpha(), 0.6f, 0.01f);
+    EXPECT_FALSE(group.interactable);
+
+    Tap({0, 0}), Pass(0.05f);  // Five frames at a quarter of a second for the whole way.
+    EXPECT_NEAR(alpha(), 0.93f, 0.01f);
+    EXPECT_FALSE(group.interactable);
+    Pass(0.1f);
+    EXPECT_EQ(alpha(), 1);
+    EXPECT_TRUE(group.interactable);
 }
 
 TEST_F(Gizmo, HidesAtAMissTheCheckButtonOrAPopUp) {

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "framework/paint/paint_undo_manager.h"
 #include "framework/paint/paint_utils.h"
 #include "tests/support/engine_test.h"
@@ -63,6 +65,8 @@ TEST_F(PendravelTest, PaintsUnderTheRaySourceAndOnlyWhileEnabled) {
 }
 
 TEST_F(PendravelTest, AStampIsRedrawnWhereItWasMadeThoughItsPointMoved) {
+    std::vector<std::string> log;
+    engine->log = [&](std::string_view line) { log.emplace_back(line); };
     undo->AddStep(*engine->ImmediateDraw(*tip));
     tip->anchoredPosition = {0, 600};
     EXPECT_FALSE(engine->ImmediateDraw(*tip));
@@ -70,6 +74,13 @@ TEST_F(PendravelTest, AStampIsRedrawnWhereItWasMadeThoughItsPointMoved) {
     undo->UndoLastStep();
     EXPECT_EQ(Shown(25, 75), kRedPaint);
     EXPECT_EQ(Shown(25, 25), kPaper);
+    EXPECT_THAT(log, testing::Contains("Undo Immediate Draw CustomBrush Default"));
+
+    // Redone, the stamp shows again at once.
+    undo->UndoLastStep();
+    EXPECT_EQ(Shown(25, 75), kPaper);
+    undo->RedoLastStep();
+    EXPECT_EQ(Shown(25, 75), kRedPaint);
 }
 
 TEST_F(PendravelTest, UndoingDecorationStepsTouchesOnlyTheirOwnDecorationAndNoPaint) {

@@ -34,6 +34,7 @@ void CaptureCottonStickImg::Screenshot1() {
 }
 
 void CaptureCottonStickImg::Screenshot2() {
+    // With the sheen drawn over it.
     copyOf("Cotton").SetActive(false);
     copyOf("DecorationsHolder").SetActive(false);
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <string_view>
 #include <utility>
 
 namespace playhouse {
@@ -21,6 +22,26 @@ UStep Pop(std::vector<UStep>& stack) {
     UStep top = std::move(stack.back());
     stack.pop_back();
     return top;
+}
+
+std::string_view NameOf(DrawMode mode) {
+    switch (mode) {
+        case DrawMode::Default: return "Default";
+        case DrawMode::CustomBrush: return "CustomBrush";
+        case DrawMode::FloodFill: return "FloodFill";
+        case DrawMode::Pattern: return "Pattern";
+    }
+    return "?";
+}
+
+std::string_view NameOf(BrushProperties mode) {
+    switch (mode) {
+        case BrushProperties::Clear: return "Clear";
+        case BrushProperties::Default: return "Default";
+        case BrushProperties::Simple: return "Simple";
+        case BrushProperties::Pattern: return "Pattern";
+    }
+    return "?";
 }
 
 /// Draws a step with its own brush, and gives the player's brush back.
@@ -67,6 +88,8 @@ void PaintHistory::RedoLastStep(PaintSurface& surface) {
     UStep step = Pop(redoSteps_);
     if (step.IsSticker()) return;
     surface.log("Redo STEP EXEC");
+    if (step.type == StepType::BitmapStroke && step.brushMode == BrushProperties::Default)
+        surface.log("DEF-R MODE");
     Redraw(step, surface);
     Push(std::move(step), surface);
 }
@@ -86,7 +109,16 @@ void PaintHistory::Push(UStep step, const PaintSurface& surface) {
 void PaintHistory::UndoRedrawSteps(PaintSurface& surface) const {
     const auto stepsSinceLastSnapshot = steps().subspan(LoadSnapshot(surface));
     surface.log(fmt::format("NUM OF STEPS SINCE LAST SNAP {}", stepsSinceLastSnapshot.size()));
-    for (const UStep& step : stepsSinceLastSnapshot) Redraw(step, surface);
+    for (std::size_t i = 0; i < stepsSinceLastSnapshot.size(); ++i) surface.log("Add to tmp stack!");
+    surface.log(stepsSinceLastSnapshot.empty() ? "NO UNDO WITH SC" : "UNDO WITH SC");
+    surface.log(fmt::format("tmpStack: {}", stepsSinceLastSnapshot.size()));
+    for (const UStep& step : stepsSinceLastSnapshot) {
+        if (step.type == StepType::ImmediateStamp) {
+            surface.log(
+                fmt::format("Undo Immediate Draw {} {}", NameOf(step.drawMode), NameOf(step.brushMode)));
+        }
+        Redraw(step, surface);
+    }
     surface.textureNeedsUpdate = true;
 }
 

@@ -10,12 +10,12 @@ void PaintUndoManager::OnCreate() {
 }
 
 void PaintUndoManager::AddStep(UStep step) {
-    if (!paintEngine) return;
+    if (!paintEngine) return Log("PDV: ERROR IN ADDING NEW STEP!");
     history_.AddStep(std::move(step), *paintEngine);
 }
 
 void PaintUndoManager::AddStep(StepType change, Object& decoration) {
-    if (!paintEngine) return;
+    if (!paintEngine) return Log("PDV: ERROR IN ADDING NEW STEP!");
     paintEngine->FinishStroke();
     UStep step(change);
     step.sticker = decoration;

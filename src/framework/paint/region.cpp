@@ -10,7 +10,7 @@ void ColourTest::AlsoAccept(Rgba colour, int tolerance) {
     for (std::size_t i = 0; i < channels.size(); ++i) {
         const int highest = std::min(channels[i] + tolerance, 255);
         for (int value = std::max(channels[i] - tolerance, 0); value <= highest; ++value)
-            accepted_[i][value] = true;
+            accepted_[i][value] = 1;
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <span>
 
@@ -17,12 +18,13 @@ public:
     void AlsoAccept(Rgba colour, int tolerance);
 
     bool Accepts(Rgba colour) const {
-        return accepted_[0][colour.r] & accepted_[1][colour.g] & accepted_[2][colour.b] &
-               accepted_[3][colour.a];
+        // Without branches: a fill asks this of every pixel it reaches.
+        return (accepted_[0][colour.r] & accepted_[1][colour.g] & accepted_[2][colour.b] &
+                accepted_[3][colour.a]) != 0;
     }
 
 private:
-    std::array<std::array<bool, 256>, 4> accepted_{};
+    std::array<std::array<std::uint8_t, 256>, 4> accepted_{};  ///< 1 for each accepted value of a channel.
 };
 
 /// The colours that a fill looks at, laid over a drawing. They may run out before the drawing does.

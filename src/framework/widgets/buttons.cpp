@@ -1,6 +1,12 @@
 #include "framework/widgets/buttons.h"
 
 namespace playhouse {
+namespace {
+
+/// How long a button that was pressed without a finger keeps its pressed look.
+constexpr float kColourFadeSeconds = 0.1f;
+
+}  // namespace
 
 void KestrovaButton2::OnPointerDown(const PointerEvent& event) {
     if (event.dragged && event.dragging) return;
@@ -39,7 +45,7 @@ void KestrovaButton::OnSubmit() {
 
 Routine KestrovaButton::LookPressedForAMoment() {
     ShowPressed(true);
-    co_await RealSeconds(0.1f);
+    co_await RealSeconds(kColourFadeSeconds);
     ShowPressed(false);
 }
 

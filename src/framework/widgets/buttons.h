@@ -7,8 +7,11 @@ namespace playhouse {
 /// A button that also reports its press and its release, unless a drag is under way.
 class KestrovaButton2 : public Button {
 public:
-    Actions onDown;
-    Actions onUp;
+    using ButtonDownEvent = Actions;
+    using ButtonUpEvent = Actions;
+
+    ButtonDownEvent onDown;
+    ButtonUpEvent onUp;
 
 protected:
     void OnPointerDown(const PointerEvent& event) override;
@@ -18,8 +21,11 @@ protected:
 /// Reports a press and a release, and has no click.
 class KestrovaButton : public Pressable {
 public:
-    Actions onDown;
-    Actions onUp;
+    using ButtonOnDownEvent = Actions;
+    using ButtonOnUpEvent = Actions;
+
+    ButtonOnDownEvent onDown;
+    ButtonOnUpEvent onUp;
 
     void PressDown();
     void PressUp();

@@ -11,7 +11,6 @@ namespace {
 constexpr float kFadeInRate = 4;
 constexpr float kFadeOutRate = 3;
 constexpr float kActiveDepth = -1;
-constexpr float kDepthBeforeDecoration = -5;
 /// The direction from the handle to the centre of an upright frame.
 constexpr float kHandleBearing = 135;
 constexpr float kDiagonal = 1.41f;
@@ -25,6 +24,7 @@ void GameDecorationTransform::OnCreate() {
 }
 
 void GameDecorationTransform::OnStart() {
+    bDecorationTransformButtonDown = false;
     const Object& frame = BoxImage->object();
     WorldToCanvasPercent = frame.size().x / 2 * kDiagonal / (ButtonScale->position().x - frame.position().x);
 }
@@ -85,13 +85,13 @@ void GameDecorationTransform::ResetDecorationTransform() {
 void GameDecorationTransform::SetFrame(Vec2 size, float degrees) {
     BoxImage->object().sizeDelta = size;
     BoxImage->object().SetWorldRotation(degrees);
+    // The check button turns with the frame.
     ButtonDelete->SetWorldRotation(0);
-    if (ButtonCheck) ButtonCheck->SetWorldRotation(0);
 }
 
 void GameDecorationTransform::ShowDecorationTransformTool() {
     object().SetPosition(ActiveDecoration->position());
-    object().depth = ActiveDecoration->depth + kDepthBeforeDecoration;
+    object().depth = ActiveDecoration->depth + posOffset;
     StopAllRoutines();
     StartRoutine(_ShowDecorationTransformTool());
 }
@@ -103,19 +103,23 @@ void GameDecorationTransform::HideDecorationTransformTool() {
 
 Routine GameDecorationTransform::_ShowDecorationTransformTool() {
     group().blocksHits = true;
-    do {
+    co_await EndOfFrame();
+    while (group().alpha < 1) {
+        group().alpha += kFadeInRate * Time().delta();
         co_await EndOfFrame();
-        group().alpha = MoveTowards(group().alpha, 1, kFadeInRate * Time().delta());
-    } while (group().alpha < 1);
+    }
+    group().alpha = 1;
     group().interactable = true;
 }
 
 Routine GameDecorationTransform::_HideDecorationTransformTool() {
     group().interactable = group().blocksHits = false;
-    do {
+    co_await EndOfFrame();
+    while (group().alpha > 0) {
+        group().alpha -= kFadeOutRate * Time().delta();
         co_await EndOfFrame();
-        group().alpha = MoveTowards(group().alpha, 0, kFadeOutRate * Time().delta());
-    } while (group().alpha > 0);
+    }
+    group().alpha = 0;
 }
 
 void GameDecorationTransform::ButtonScale_PointerDown() {
@@ -133,6 +137,7 @@ void GameDecorationTransform::ButtonScale_PointerDrag(const PointerEvent& event)
 }
 
 void GameDecorationTransform::ButtonDeleteClicked() {
+    AboutToDelete();
     PlayClick();
     HideDecorationTransformTool();
     if (!ActiveDecoration) return;

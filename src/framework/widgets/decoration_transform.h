@@ -15,6 +15,8 @@ public:
     static constexpr std::string_view kLayer = "DecorationTransform";
     /// How much larger the frame is than the decoration.
     static constexpr Vec2 offsetSizeDelta{20, 20};
+    /// The gizmo's depth from its decoration's: in front of it.
+    static constexpr float posOffset = -5;
 
     Ref<Image> BoxImage;
     Ref<Object> ButtonScale;  ///< On the frame's lower right corner.
@@ -52,7 +54,10 @@ protected:
 
     /// Draws a newly selected decoration over its fellows.
     virtual void Raise(Object& decoration) = 0;
-    virtual void BeforeDeleting(Object& decoration) = 0;
+    /// First thing when the delete button is pressed.
+    virtual void AboutToDelete() {}
+    /// Just before the active decoration is destroyed.
+    virtual void BeforeDeleting(Object& /*decoration*/) {}
 
 private:
     void PressAt(Vec2 point);
@@ -67,16 +72,20 @@ private:
     float WorldToCanvasPercent = 0;  ///< The frame's side, for each world unit out to the handle.
 };
 
-/// The slushy game's, which also has a check button.
+/// The slushy game's, which also has a check button, and answers touches from the start.
 class DecorationTransform : public GameDecorationTransform {
 public:
-    DecorationTransform() : GameDecorationTransform(180, 300) { bMoveDecoratins = true; }
+    DecorationTransform() : GameDecorationTransform(180, 300) {}
 
     void ButtonCheckClicked() { HideDecorationTransformTool(); }
 
 protected:
+    void OnStart() override {
+        GameDecorationTransform::OnStart();
+        bMoveDecoratins = true;
+    }
     void Raise(Object& decoration) override { decoration.BringToFront(); }
-    void BeforeDeleting(Object&) override { Log("X"); }
+    void AboutToDelete() override { Log("X"); }
 };
 
 /// The cotton candy game's, which ignores touches until the game sets `bMoveDecoratins`.

@@ -6,9 +6,20 @@ namespace {
 constexpr float kSettlingSpeed = 100;
 constexpr float kStepLockSeconds = 0.4f;
 
-void SetButtonActive(Object& button, bool active) {
-    button.Get<Image>()->color = kWhite.WithAlpha(active ? 1 : 0.3f);
-    button.Get<Button>()->interactable = active;
+constexpr float kInactiveAlpha = 0.3f;
+
+void SetButtonActive(Object& button) {
+    button.Get<Image>()->color = kWhite;
+    button.Get<Button>()->interactable = true;
+}
+
+void SetButtonInactive(Object& button) {
+    button.Get<Image>()->color = kWhite.WithAlpha(kInactiveAlpha);
+    button.Get<Button>()->interactable = false;
+}
+
+void SetButton(Object& button, bool active) {
+    active ? SetButtonActive(button) : SetButtonInactive(button);
 }
 
 }  // namespace
@@ -63,25 +74,25 @@ void ScrollRectSnapController::OnFrame() {
     UpdateButtons();
 }
 
-std::optional<int> ScrollRectSnapController::ItemInWindow() const {
+std::optional<int> ScrollRectSnapController::SnapPointInWindow() const {
     for (int i = 0; i < count(); ++i) {
         const float offset = place() - snapPositions[i];
-        if (offset > -currentCharCheckTemp - 1 && offset <= currentCharCheckTemp) {
-            return horizontalList ? i : count() - 1 - i;
-        }
+        if (offset > -currentCharCheckTemp - 1 && offset <= currentCharCheckTemp) return i;
     }
     return {};
 }
 
 void ScrollRectSnapController::SetCurrentCharacter() {
-    currentCharacter = ItemInWindow().value_or(currentCharacter);
+    if (const auto point = SnapPointInWindow()) currentCharacter = ItemAt(*point);
 }
 
 void ScrollRectSnapController::SetLerpPositionToClosestSnapPoint() {
-    if (!ItemInWindow()) return;
+    const auto point = SnapPointInWindow();
+    if (!point) return;
     newLerpPosition = Vec2{0};
-    newLerpPosition[axis()] = PlaceOf(currentCharacter);
+    newLerpPosition[axis()] = snapPositions[*point];
     lerping = true;
+    currentCharacter = ItemAt(*point);
 }
 
 void ScrollRectSnapController::ScaleNearItems() {
@@ -108,8 +119,8 @@ void ScrollRectSnapController::Glide() {
 void ScrollRectSnapController::UpdateButtons() {
     const bool roomToFall = place() > snapPositions.at(count() - 1) + spacing / 2;
     const bool roomToRise = place() < snapPositions.front() - spacing / 2;
-    SetButtonActive(*forwardButton, horizontalList ? roomToFall : roomToRise);
-    SetButtonActive(*backwardButton, horizontalList ? roomToRise : roomToFall);
+    SetButton(*forwardButton, horizontalList ? roomToFall : roomToRise);
+    SetButton(*backwardButton, horizontalList ? roomToRise : roomToFall);
 }
 
 void ScrollRectSnapController::StepBy(int items) {

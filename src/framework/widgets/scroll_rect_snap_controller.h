@@ -48,7 +48,10 @@ private:
     float place() const { return object().localPosition()[axis()]; }
     /// Where the content is when that item is in the window.
     float PlaceOf(int item) const { return horizontalList ? snapPositions[item] : -snapPositions[item]; }
-    std::optional<int> ItemInWindow() const;
+    /// The first snap position whose window holds the content, if any.
+    std::optional<int> SnapPointInWindow() const;
+    /// A column reads its snap positions from the far end.
+    int ItemAt(int snapPoint) const { return horizontalList ? snapPoint : count() - 1 - snapPoint; }
 
     Ref<ScrollView> view_;
     std::vector<Ref<Object>> listOfCharacters;
