@@ -8,8 +8,13 @@ namespace {
 constexpr int kFlickers = 10;
 constexpr float kFlickerSeconds = 0.1f;
 
-/// The events that end a job, with the number of the exam that each ends.
-constexpr std::array<std::pair<const char*, int>, 6> kJobEnds{{
+/// An event that ends a job, with the number of the exam that it ends.
+struct JobEnd {
+    const char* event;
+    int exam;
+};
+
+constexpr std::array<JobEnd, 6> kJobEnds{{
     {"AnimBloodPressureEnd", 1},
     {"AnimStethoscopeEnd", 2},
     {"AnimThermometerEnd", 3},
@@ -22,8 +27,8 @@ constexpr std::array<std::pair<const char*, int>, 6> kJobEnds{{
 
 TattooAnimationEvents::TattooAnimationEvents() {
     const auto tool = [this] { return object().parent()->Get<TrayTool>(); };
-    for (const auto& [event, exam] : kJobEnds)
-        Answers(event, [tool, exam](const Argument&) { tool()->AnimExamEnd(exam); });
+    for (const JobEnd& end : kJobEnds)
+        Answers(end.event, [tool, exam = end.exam](const Argument&) { tool()->AnimExamEnd(exam); });
     Answers("AnimDropFromBottleEnd", [tool](const Argument&) { tool()->AnimCottonBottleEnd(); });
     Answers("AnimBloodPressureFingerPress",
             [this](const Argument&) { object().parent()->Get<Instrument>()->AnimFingerPressEnd(); });
