@@ -28,9 +28,11 @@ void AskForInterstitial() {
     InitScript::Instance()->CallCheckAgain();
 }
 
-void EndLevel(Object& menu) {
+/// A lost level costs a life once its menu is up.
+void EndLevel(Object& menu, bool lost) {
     menu.SetActive(true);
     GlobalValueTWO::SetRecord(RecordSlot::LevelsToday, GlobalValueTWO::Record(RecordSlot::LevelsToday) + 1);
+    if (lost) InitScript::Instance()->SpendLife(1);
     AskForInterstitial();
     ShowLeaderboard();
 }
@@ -69,17 +71,14 @@ void MenuManager::OnStatusChanged(GameState state) {
             MenuPlay->SetActive(true);
             ShowLeaderboard();
             break;
-        case GameState::GameOver:
-            InitScript::Instance()->SpendLife(1);
-            EndLevel(*MenuFailed);
-            break;
+        case GameState::GameOver: EndLevel(*MenuFailed, true); break;
         case GameState::Pause:
             MenuPause->SetActive(true);
             AskForInterstitial();
             break;
         case GameState::PreFailed: PreFailedBanner->SetActive(true); break;
         case GameState::WinBanner: HubSounds().PlaySoundsRandom(HubSounds().WinClip); break;
-        case GameState::WinMenu: EndLevel(*MenuWin); break;
+        case GameState::WinMenu: EndLevel(*MenuWin, false); break;
         case GameState::PrePlayBanner: HubSounds().PlaySound(HubSounds().ReadyGo); break;
         default: break;
     }
