@@ -50,6 +50,7 @@ void HomeScene::ButtonHomeClicked() {
     BlockTapsFor(0.5f);
     PlayClick();
     Menus().ShowPopUpMenu(*PopupAreYouSure);
+    EnsureEscapeButonFunction("ButtonHomeClicked");
 }
 
 void HomeScene::ButtonHomeYesClicked() {
