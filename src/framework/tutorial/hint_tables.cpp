@@ -43,8 +43,8 @@ constexpr PointerTutorial::Hint kChipsHints[] = {
 
 }  // namespace
 
-Tutorial1::Tutorial1() : PointerTutorial(kSlushyHints) {}
+Tutorial1::Tutorial1() : GameTutorial(kSlushyHints) {}
 
-Tutorial_to::Tutorial_to() : PointerTutorial(kChipsHints) {}
+Tutorial_to::Tutorial_to() : GameTutorial(kChipsHints) {}
 
 }  // namespace playhouse

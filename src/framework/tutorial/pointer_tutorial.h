@@ -72,24 +72,28 @@ private:
     Vec2 RepStartPosition{0};
 };
 
-/// The hints of the slushy game.
-class Tutorial1 : public PointerTutorial {
+/// One game's tutorial, which scenes reach through `Instance()`: the one created last.
+template <typename Game>
+class GameTutorial : public PointerTutorial {
 public:
-    Tutorial1();
-    static Ref<Tutorial1>& Instance() { return InstanceOf<Tutorial1>(); }
+    static Ref<Game>& Instance() { return InstanceOf<Game>(); }
 
 protected:
-    void OnCreate() override { Instance() = this; }
+    using PointerTutorial::PointerTutorial;
+
+    void OnCreate() override { Instance() = static_cast<Game*>(this); }
+};
+
+/// The hints of the slushy game.
+class Tutorial1 : public GameTutorial<Tutorial1> {
+public:
+    Tutorial1();
 };
 
 /// The hints of the chips game.
-class Tutorial_to : public PointerTutorial {
+class Tutorial_to : public GameTutorial<Tutorial_to> {
 public:
     Tutorial_to();
-    static Ref<Tutorial_to>& Instance() { return InstanceOf<Tutorial_to>(); }
-
-protected:
-    void OnCreate() override { Instance() = this; }
 };
 
 }  // namespace playhouse
