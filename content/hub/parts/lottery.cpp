@@ -11,6 +11,7 @@ namespace {
 constexpr Vec2 kAxle{0, 90};
 constexpr int kSectors = 6;
 constexpr int kBulbs = 12;
+constexpr float kBulbDegrees = 360.f / kBulbs;
 constexpr float kSectorDegrees = 360.f / kSectors;
 /// From the axle to where the pointer feels the wheel.
 constexpr float kFeelerDistance = 260;
@@ -30,7 +31,7 @@ Node Wheel(Node content) {
 Node Lights(Node content) {
     const Node lights = content.Group("Lights").At(kAxle);
     for (int bulb = 0; bulb < kBulbs; ++bulb) {
-        lights.Picture("Bulb", "hub/lottery/bulb").At(312.f * Direction(bulb * 360 / kBulbs));
+        lights.Picture("Bulb", "hub/lottery/bulb").At(312.f * Direction(bulb * kBulbDegrees));
     }
     return lights.Plays(Clip(1).Loop().Turn({{0, 0}, {0.5f, 15, Ease::Step}}));
 }
