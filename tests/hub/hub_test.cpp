@@ -146,6 +146,27 @@ TEST_F(Hub, ADamagedRecordKeepsItsReadableSlotsAndTheWallet) {
     }
 }
 
+TEST_F(Hub, TheDailyCounterEmptiesAtMidnightAndNotAgainForAClockSetBack) {
+    const auto levelsToday = [] { return GlobalValue::Record(RecordSlot::LevelsToday); };
+    now = *ParseDateTime("2027-01-05T23:59:50");
+    Prestore([](Store& store) {
+        store.SetString("TheRecordNumber", "4|0|3|1|0|0|0|0|0|0");
+        store.SetString("LastAutoOpenChoujiangTime", "2027-01-05T09:00:00");
+    });
+    Boot();
+    EXPECT_EQ(levelsToday(), 3);
+    Wait(10);
+    EXPECT_EQ(Prefs().GetString("TheRecordNumber"), "4|0|0|1|0|0|0|0|0|0");
+    EXPECT_EQ(DateOf(*ParseDateTime(Prefs().GetString("LastAutoOpenChoujiangTime"))),
+              DateOf(*ParseDateTime("2027-01-06T00:00:00")));
+
+    Prestore([](Store& store) { store.SetString("TheRecordNumber", "4|0|3|1|0|0|0|0|0|0"); });
+    now = *ParseDateTime("2027-01-05T12:00:00");
+    Boot();
+    Wait(2);
+    EXPECT_EQ(levelsToday(), 3);
+}
+
 TEST_F(Hub, AMonkeyBreaksNothing) {
     for (seed = 1; seed <= 8; ++seed) {
         options.flags = {
