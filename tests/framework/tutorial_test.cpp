@@ -44,7 +44,7 @@ TEST_F(Tutorial, ANewHintReplacesTheOneShowing) {
 
 TEST_F(Tutorial, ScenesWithoutARowInTheTableShowNoHint) {
     // The chips game's scenes have a table of their own.
-    for (const char* scene : {"SelectFlavor", "HomeScene", "Garden"}) {
+    for (const char* scene : {"HomeScene", "Garden"}) {
         Show([](Node canvas) { Hints<Tutorial1>(canvas, {{{-200, 0}, {200, 100}}}); }, scene);
         hints().ShowTutorial(0);
         Pass(3);

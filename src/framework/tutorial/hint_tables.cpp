@@ -17,6 +17,8 @@ constexpr PointerTutorial::Hint kSlushyHints[] = {
     {"MakeIce",         2, kMove, 2, 1, "3333333333"},
     {"MixSlush",        0, kMove, 0, 0},
     {"MixSlush",        1, kMove, 1, 0},
+    // The pour handle is hard to find, so a hand points to it when the strip stops.
+    {"SelectFlavor",    0, kTap,  0, 1},
     {"SlushDecoration", 0, kTap,  0, 0},
     {"SlushDecoration", 1, kTap,  1, 0},
     {"SlushDecoration", 2, kMove, 2, 0},

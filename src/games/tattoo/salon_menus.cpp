@@ -94,8 +94,8 @@ void InkMenuScript::Use(int item) {
 
 void AddSalonHooks() {
     Shared<GameHooks>().videoEffects[VideoOrder::TattooItem] = [](Object&) {
-        if (!Find<TattooSalonGameplay>()) return false;
-        Find<TattooAdsManager>()->VideoRewarded();
+        // Away from the salon the answer has nothing to open, and the order is spent all the same.
+        if (Find<TattooSalonGameplay>()) Find<TattooAdsManager>()->VideoRewarded();
         return true;
     };
 }
