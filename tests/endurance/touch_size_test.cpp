@@ -36,7 +36,9 @@ public:
     /// The widest room that each touchable thing had, by scene and object name. A thing seen only once may
     /// have been on its way in, as the roads press a button as soon as it can be pressed: it is left out.
     std::map<std::string, Vec2> Measure() {
+        constexpr float kHubSeconds = 2;
         Boot();
+        Wait(kHubSeconds);  // The roads only pass through the hub.
         for (const Door& door : kDoors) PlayWhole(*this, door);
         std::erase_if(widest_, [&](const auto& entry) { return looks_[entry.first] < 2; });
         return widest_;
