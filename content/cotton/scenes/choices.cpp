@@ -144,7 +144,8 @@ Node Jar(Node parent, std::string name, int flavor) {
     jar.Picture("FlavorCream", {"cotton/jar/sugars", flavor});
     jar.Picture("Glass", "cotton/jar/glass");
     jar.Picture("Label", {"cotton/jar/labels", flavor}).At(0, -36);
-    jar.Group("Text").At(0, -84).Label("Text 1", kFlavors[flavor].name, 21, kPlum);
+    // Players cannot read: the badge's picture names the flavour, and the name stays for the machine to copy.
+    jar.Group("Text").At(0, -84).Label("Text 1", kFlavors[flavor].name, 21, kPlum).Undrawn();
     jar.Picture("Lid", {"cotton/jar/lids", flavor}).At(0, 128);
 
     Emitter fountain = SugarGrains();

@@ -3,6 +3,13 @@
 #include "content/common/motions.h"
 
 namespace playhouse::tattoo {
+namespace {
+
+/// The button beside Home is drawn smaller, so as not to crowd it, but is as easy to press as a main one.
+constexpr float kMoreGamesScale = 0.8f;
+constexpr float kMainButtonTouch = 112;
+
+}  // namespace
 
 Node Standing(Node parent, const Sitter& sitter) {
     const Node figure = parent.Group("Figure");
@@ -22,7 +29,8 @@ void HomeAndMoreGames(const Stage& stage, TattooScreen& screen) {
     HomeButton(stage.top).OnClick(screen, &TattooScreen::ButtonHomeClicked);
     RoundButton(stage.top, "ButtonMoreGames", Icon::MoreGames)
         .At(kTopLeft + Vec2{126, 0})
-        .Scale(0.8f)
+        .Scale(kMoreGamesScale)
+        .TakesHits(kMainButtonTouch / kMoreGamesScale)
         .OnClick(screen, &TattooScreen::ButtonMoreGamesClicked);
 
     const Node popup = Notice(stage.popUps, "PopUpMoreGames", "more_games");
