@@ -160,11 +160,15 @@ void GpuPicture::Upload(const Sprite& sprite) {
     core_ = CoreOf(opaqueRuns);
 }
 
-void GpuPicture::Bind(int level, Texture::Filter filter) {
+void GpuPicture::Prepare(int level) {
     for (Pixels half; std::ssize(levels_) <= level;) {
         half = half.empty() ? Halved(levels_.back().Read()) : Halved(half);
         levels_.emplace_back(glm::ivec2(half.width(), half.height())).Write(half, 0, half.height());
     }
+}
+
+void GpuPicture::Bind(int level, Texture::Filter filter) {
+    Prepare(level);
     levels_[level].Bind(filter == Texture::Filter::Point ? GL_NEAREST : GL_LINEAR);
 }
 
