@@ -1,5 +1,7 @@
 #include "games/slushy/fill_cup.h"
 
+#include <array>
+
 #include "framework/framework.h"
 
 namespace playhouse {
@@ -9,11 +11,28 @@ constexpr float kUnitsPerSecond = 25;
 /// Less than this at the bottom of the cup is not worth a blend.
 constexpr int kLeastUnitsToBlend = 4;
 
-Rgba Tinted(Rgba grain, Color color, std::uint8_t alpha) {
-    const Color sum = ToColor(grain) + color * (alpha / 255.f);
-    Rgba pixel = ToRgba({Clamp01(sum.r), Clamp01(sum.g), Clamp01(sum.b)});
-    pixel.a = alpha;
-    return pixel;
+/// Each byte as a share of 255, as `ToColor` gives it.
+constexpr std::array<float, 256> kByteShares = [] {
+    std::array<float, 256> shares{};
+    for (std::size_t byte = 0; byte < shares.size(); ++byte) shares[byte] = static_cast<float>(byte) / 255.f;
+    return shares;
+}();
+
+/// The flavour that the band adds at each of its alphas.
+std::array<Color, 256> FlavourByAlpha(Color color) {
+    std::array<Color, 256> flavours;
+    for (std::size_t alpha = 0; alpha < flavours.size(); ++alpha)
+        flavours[alpha] = color * kByteShares[alpha];
+    return flavours;
+}
+
+/// The grain lightened by the flavour, channel by channel. A cup takes thousands of these a second, so the
+/// shares are looked up rather than divided.
+Rgba Tinted(Rgba grain, const Color& flavour, std::uint8_t alpha) {
+    const auto channel = [](std::uint8_t grainByte, float added) {
+        return static_cast<std::uint8_t>(Clamp01(kByteShares[grainByte] + added) * 255);
+    };
+    return {channel(grain.r, flavour.r), channel(grain.g, flavour.g), channel(grain.b, flavour.b), alpha};
 }
 
 }  // namespace
@@ -93,9 +112,11 @@ void FillCup::AddSlushy() {
     const Pixels& grain = SlushiFillBW->pixels();
     Pixels& slush = texture->Edit();
     const int bottom = fillQuantity * fillStep;
+    const std::array<Color, 256> flavours = FlavourByAlpha(tmpCol);
     for (int y = 0; y < band.height(); ++y) {
         for (int x = 0; x < band.width(); ++x) {
-            slush.At(x, bottom + y) = Tinted(grain.At(x, bottom + y), tmpCol, band.At(x, y).a);
+            const std::uint8_t alpha = band.At(x, y).a;
+            slush.At(x, bottom + y) = Tinted(grain.At(x, bottom + y), flavours[alpha], alpha);
         }
     }
 }

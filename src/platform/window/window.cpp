@@ -121,6 +121,10 @@ bool Window::minimised() const {
     return (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
 }
 
+void Window::Hide() {
+    SDL_HideWindow(window_.get());
+}
+
 void Window::SetIcon(const Pixels& icon) {
     SDL_SetWindowIcon(window_.get(), ToSurface(icon).get());
 }

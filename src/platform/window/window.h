@@ -22,6 +22,8 @@ public:
     /// The screen pixel at, or nearest to, a place given as shares of the window from its top-left corner.
     Vec2 ToScreen(Vec2 shares) const;
     bool minimised() const;
+    /// As the desktop does when the player minimises it.
+    void Hide();
 
     void SetIcon(const Pixels& icon);
     void Present();

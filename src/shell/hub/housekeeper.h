@@ -11,7 +11,17 @@ class Housekeeper : public Component {
     /// By then the hub has been drawn, and has taken what it needs.
     static constexpr float kSettleSeconds = 0.6f;
 
-    void OnStart() override { CallAfter("ReturnFreeMemory", kSettleSeconds, ReturnFreeMemory); }
+    void OnStart() override {
+        CallAfter("ReturnFreeMemory", kSettleSeconds, [this] { Tidy(); });
+    }
+    /// A player who goes straight on to the next game would otherwise take the last one's memory along.
+    void OnDestroy() override { Tidy(); }
+
+    void Tidy() {
+        if (!std::exchange(tidied_, true)) ReturnFreeMemory();
+    }
+
+    bool tidied_ = false;
 };
 
 }  // namespace playhouse

@@ -11,18 +11,35 @@ constexpr int kBandRows = 64;
 /// Pictures that are out of sight stay uploaded up to this total, about 12 MB.
 constexpr float kMostPixelsHeld = 3e6f;
 
-/// True if the whole row is opaque. It has no branches, so that the compiler can do many pixels at once.
-bool Premultiply(std::span<const Rgba> row, std::span<Rgba> result) {
-    std::uint8_t leastAlpha = 255;
+/// The same as rounding `channel * alpha / 255`, for any two bytes, without dividing.
+std::uint8_t TimesAlpha(std::uint8_t channel, std::uint8_t alpha) {
+    const unsigned product = channel * alpha + 127u;
+    return static_cast<std::uint8_t>((product + 1 + (product >> 8)) >> 8);
+}
+
+/// What a row's alphas have in common.
+struct Coverage {
+    bool opaque = true;
+    bool inked = false;
+};
+
+/// Most pixels of a picture are opaque or clear, and those two cost least.
+Coverage Premultiply(std::span<const Rgba> row, std::span<Rgba> result) {
+    std::uint8_t leastAlpha = 255, anyAlpha = 0;
     for (std::size_t x = 0; x < row.size(); ++x) {
         const Rgba pixel = row[x];
-        const auto scaled = [&](std::uint8_t channel) {
-            return static_cast<std::uint8_t>(static_cast<std::uint16_t>(channel * pixel.a + 127) / 255);
-        };
-        result[x] = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
-        leastAlpha &= pixel.a;
+        const std::uint8_t a = pixel.a;
+        leastAlpha &= a;
+        anyAlpha |= a;
+        if (a == 255) {
+            result[x] = pixel;
+        } else {
+            result[x] = a == 0
+                            ? Rgba{}
+                            : Rgba{TimesAlpha(pixel.r, a), TimesAlpha(pixel.g, a), TimesAlpha(pixel.b, a), a};
+        }
     }
-    return leastAlpha == 255;
+    return {leastAlpha == 255, anyAlpha != 0};
 }
 
 void IncludeInk(std::optional<Rect>& ink, std::span<const Rgba> row, int y) {
@@ -134,20 +151,24 @@ void GpuPicture::Upload(const Sprite& sprite) {
     std::vector<Run> opaqueRuns;
     sprite.texture()->Read(sprite.cell(), [&](int y, std::span<const Rgba> row) {
         const int inBand = y % kBandRows;
-        const bool solid = Premultiply(row, band.Row(inBand));
-        opaque_ = opaque_ && solid;
-        IncludeInk(ink_, row, y);
-        opaqueRuns.push_back(solid ? Run{0, size.x} : OpaqueAboutMiddle(row));
+        const Coverage coverage = Premultiply(row, band.Row(inBand));
+        opaque_ = opaque_ && coverage.opaque;
+        if (coverage.inked) IncludeInk(ink_, row, y);
+        opaqueRuns.push_back(coverage.opaque ? Run{0, size.x} : OpaqueAboutMiddle(row));
         if (inBand == kBandRows - 1 || y == size.y - 1) levels_.front().Write(band, y - inBand, inBand + 1);
     });
     core_ = CoreOf(opaqueRuns);
 }
 
-void GpuPicture::Bind(int level, Texture::Filter filter) {
+void GpuPicture::Prepare(int level) {
     for (Pixels half; std::ssize(levels_) <= level;) {
         half = half.empty() ? Halved(levels_.back().Read()) : Halved(half);
         levels_.emplace_back(glm::ivec2(half.width(), half.height())).Write(half, 0, half.height());
     }
+}
+
+void GpuPicture::Bind(int level, Texture::Filter filter) {
+    Prepare(level);
     levels_[level].Bind(filter == Texture::Filter::Point ? GL_NEAREST : GL_LINEAR);
 }
 

@@ -23,7 +23,10 @@ public:
     /// A large rectangle about the middle in which every pixel is opaque. It may be empty.
     const Rect& core() const { return core_; }
 
-    /// Binds it to the active unit, halved `level` times. The halved copies are made when first asked for.
+    /// Makes the copies halved up to `level` times that are still missing. Reading a picture back waits for
+    /// whatever has been drawn, so this is best done before the frame's first drawing.
+    void Prepare(int level);
+    /// Binds it to the active unit, halved `level` times.
     void Bind(int level, Texture::Filter filter);
 
 private:

@@ -103,6 +103,9 @@ Mesh::Visible Mesh::Cull(const Patch& patch, Covers& covers) {
 }
 
 void Mesh::Add(const Patch& patch, Material material, const Polygon& shape) {
+    // While nothing has been drawn yet.
+    material.picture.picture->Prepare(material.picture.level);
+    for (const Stencil& stencil : material.stencils) stencil.layer.picture->Prepare(stencil.layer.level);
     const Affine toPicture = patch.picture.toScreen.Inverse();
     std::vector<Vertex> corners;
     for (const Polygon::Corner& corner : shape.corners()) {
