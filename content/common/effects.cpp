@@ -1,7 +1,10 @@
 #include "content/common/effects.h"
 
+#include <utility>
+
 #include "content/common/motions.h"
 #include "content/common/palette.h"
+#include "framework/paint/pendravel.h"
 #include "framework/sound/sound_managers.h"
 
 namespace playhouse {
@@ -90,6 +93,20 @@ std::function<void()> Sounding(std::string sound) {
 
 std::function<void()> Bursting(Ref<ParticleSystem> particles) {
     return [particles] { particles->Play(); };
+}
+
+void SwishesWhilePainting(Node host, const Pendravel& engine) {
+    constexpr float kPixelsASwish = 260;
+    host.EachFrame([&engine, travelled = 0.f, last = Vec2{0}]() mutable {
+        const Vec2 finger = Input().pointerPosition();
+        const bool painting =
+            engine.drawEnabled && Input().pointerHeld() && engine.IsRaycastInsideMask(finger);
+        travelled += Distance(std::exchange(last, finger), finger);
+        if (painting && (Input().pointerPressed() || travelled > kPixelsASwish)) {
+            PlayEffect("common/brush");
+            travelled = 0;
+        }
+    });
 }
 
 }  // namespace playhouse

@@ -7,6 +7,8 @@
 
 namespace playhouse {
 
+class Pendravel;
+
 // Recipes for `Node::Particles`. Each is a value, to be adjusted as a scene needs.
 
 /// A burst of confetti, stars and hearts that fills the screen.
@@ -28,6 +30,9 @@ void WobblesWhenTouched(Node thing, Node picture, Clip idle = Clip());
 /// For `Clip::Call` and `Node::OnClick`: plays a sound that obeys the game's sound switch, or plays
 /// particles.
 std::function<void()> Sounding(std::string sound);
+
+/// Swishes as a finger paints with `engine`: at the press, and again after each stretch of travel.
+void SwishesWhilePainting(Node host, const Pendravel& engine);
 std::function<void()> Bursting(Ref<ParticleSystem> particles);
 
 }  // namespace playhouse

@@ -36,6 +36,17 @@ TEST_F(Slushy, FromAnEmptyStoreThroughADrinkAndBackToTheHub) {
     EXPECT_EQ(Prefs().GetString("Data2"), fmt::format("{};{};-1;-1;-1;-1;-1;-1;-1;-1;", Level(1), Level(2)));
 }
 
+TEST_F(Slushy, PaintingAndMovingAStickerAreHeard) {
+    Begin();
+    road.Paint(5, kCup + Vec2{-220, -150}, kCup + Vec2{220, -130});
+    EXPECT_THAT(Audio().TakeStarted(), Contains("common/brush"));
+    Press(OnPopUp("PopUpFingerPainting", "ButtonAccept"));
+    road.AddSticker(1, kCup + Vec2{0, 40});
+    Audio().TakeStarted();
+    Drag(*Find("StickersHolder")->children().back(), kCup + Vec2{-60, -20});
+    EXPECT_THAT(Audio().TakeStarted(), testing::IsSupersetOf({"common/pop", "common/tick"}));
+}
+
 TEST_F(Slushy, TheCupThatWasDecoratedIsTheOneThatIsDrunk) {
     Begin();
     road.DecorateCup();

@@ -29,21 +29,15 @@ void BottleInUse(Node canvas, const PaintSetUp& paints) {
 }
 
 void Brush(Node canvas, const Pendravel& engine) {
-    constexpr float kPixelsASwish = 260;
     const Node brush = canvas.Group("Brush").Turn(-30).Hidden();
     const Node tip = brush.Picture("Tip", "nails/polish/brush_tip").At(0, 108);
     brush.Picture("Handle", "nails/polish/brush").At(0, 108);
     brush.Particles("Shine", Twinkles({70, 70}, 14));
 
-    canvas.EachFrame([=, &engine, travelled = 0.f, last = Vec2{0}]() mutable {
-        const Vec2 finger = Input().pointerPosition();
-        const bool painting =
-            engine.drawEnabled && Input().pointerHeld() && engine.IsRaycastInsideMask(finger);
-        travelled += Distance(std::exchange(last, finger), finger);
-        if (painting && (Input().pointerPressed() || travelled > kPixelsASwish)) {
-            PlayEffect("nails/brush");
-            travelled = 0;
-        }
+    SwishesWhilePainting(canvas, engine);
+    canvas.EachFrame([=, &engine] {
+        const bool painting = engine.drawEnabled && Input().pointerHeld() &&
+                              engine.IsRaycastInsideMask(Input().pointerPosition());
         brush->SetActive(painting);
         brush->SetPosition(Input().pointerInWorld());
         tip.Tint(engine.drawMode == DrawMode::Pattern ? kWhite : ToColor(engine.paintColor));

@@ -118,6 +118,7 @@ void PaintingPopUp(const Stage& stage, Scene& scene, Node cup) {
 
     scene.PopUpFingerPainting = popup;
     scene.paintEngine = cup["CupMask/Painting"].With<Pendravel>();
+    SwishesWhilePainting(popup, *scene.paintEngine);
     scene.paintingColors = {kPaints.begin(), kPaints.end()};
     scene.inkBrush = Texture::Load("slushy/cup/brush");
     scene.maskTexture = Texture::Load("slushy/cup/paint_mask");

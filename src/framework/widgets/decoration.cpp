@@ -1,5 +1,6 @@
 #include "framework/widgets/decoration.h"
 
+#include "framework/sound/sound_managers.h"
 #include "framework/widgets/decoration_transform.h"
 
 namespace playhouse {
@@ -9,6 +10,7 @@ constexpr float sens = 10;  ///< The pull: units a second, for each unit between
 constexpr float kTopSpeed = 10;
 constexpr Rect kToysArea{{-1.6f, -1.1f}, {1.6f, 2.2f}};
 constexpr float kTopOfCandy = 2.2f;
+constexpr std::string_view kPickedUpSound = "common/pop", kPutDownSound = "common/tick";
 
 struct FlowerDragSwitch {
     bool on = true;
@@ -46,6 +48,7 @@ void Decoration::OnBeginDrag(const PointerEvent& event) {
     rigdbody().WakeUp();
     rigdbody().kinematic = false;
     collider().trigger = false;
+    PlayEffect(kPickedUpSound);
 }
 
 void Decoration::OnDrag(const PointerEvent& event) {
@@ -56,6 +59,7 @@ void Decoration::OnDrag(const PointerEvent& event) {
 }
 
 void Decoration::OnEndDrag() {
+    if (bMove) PlayEffect(kPutDownSound);
     DeactivateDecoration();
     AfterMoving();
 }
