@@ -1,6 +1,7 @@
 #include "platform/render/gles/covers.h"
 
 #include <glm/common.hpp>
+#include <utility>
 
 namespace playhouse {
 namespace {

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <glm/common.hpp>
-#include <ranges>
+
+#include "platform/core/backwards.h"
 
 namespace playhouse {
 namespace {
@@ -55,11 +56,11 @@ Mesh::Mesh(const DrawList& list, GpuPictures& pictures, float zoom) : pictures_(
 
     Covers covers(zoom);
     std::vector<Visible> visible;
-    for (const Patch& patch : patches | std::views::reverse) {
+    for (const Patch& patch : Backwards(patches)) {
         visible.push_back(Cull(patch, covers));
         if (hidesAll(patch)) break;  // The pictures behind it need not even be loaded.
     }
-    for (const auto& [patch, material, pieces] : visible | std::views::reverse) {
+    for (const auto& [patch, material, pieces] : Backwards(visible)) {
         for (const Polygon& piece : pieces) Add(*patch, material, piece);
     }
 }
@@ -130,9 +131,9 @@ Mesh::Batch& Mesh::BatchFor(Material material, const Rect& bounds) {
         return other.min.x < bounds.max.x && bounds.min.x < other.max.x && other.min.y < bounds.max.y &&
                bounds.min.y < other.max.y;
     };
-    for (auto batch = batches_.rbegin(); batch != batches_.rend(); ++batch) {
-        if (batch->material == material) return *batch;
-        if (std::ranges::any_of(batch->bounds, touches)) break;
+    for (Batch& batch : Backwards(batches_)) {
+        if (batch.material == material) return batch;
+        if (std::ranges::any_of(batch.bounds, touches)) break;
     }
     return batches_.emplace_back(Batch{std::move(material)});
 }
