@@ -32,6 +32,13 @@ const std::vector<std::string> kSharedKeys{
     "VremeIzlaska",
     "Coin",
     "alreadyRated",
+    // Written only by the prize wheel, by a host's answer, or once ever, at the first start.
+    "item1",
+    "item2",
+    "item3",
+    "getShowAdsLevel",
+    "Lauched",
+    "Won",
 };
 
 /// The keys of each game alone, many written only when something is unlocked.
