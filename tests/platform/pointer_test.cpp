@@ -134,6 +134,18 @@ TEST_F(PointerTest, AButtonClicksOnlyWhileItAndItsGroupsAreInteractable) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(PointerTest, LosingTheFocusLetsGoOfAButtonWithoutClickingIt) {
+    int clicks = 0;
+    Show([&](Node canvas) { canvas.TouchArea("Go", {200, 200}).OnClick([&] { ++clicks; }); });
+    Down({0, 0}), Pass(1);
+    app.SetFocused(false), Pass(2);
+    app.SetFocused(true), Pass(1);
+    Up(), Pass(1);
+    EXPECT_EQ(clicks, 0);
+    Tap({0, 0});
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(PointerTest, AButtonNeverStaysSquashed) {
     Show([](Node canvas) {
         canvas->KeepAcrossScenes();

@@ -73,7 +73,10 @@ bool InputState::Apply(const Report& report) {
         case Report::Kind::BackUp: backHeld_ &= backPressed_; return !backHeld_;
         case Report::Kind::AllUp:
             backHeld_ = false;
-            return std::ranges::all_of(touches_, [this](Touch& each) { return Lift(each); });
+            return std::ranges::all_of(touches_, [this](Touch& each) {
+                each.cancelled = true;
+                return Lift(each);
+            });
     }
     return true;
 }

@@ -16,6 +16,8 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
     Vec2 position{0};
     Vec2 delta{0};
+    /// Lifted because the window lost the focus, not by the finger: its press clicks nothing.
+    bool cancelled = false;
 };
 
 /// The fingers and the back key, as they stand for the whole of a frame.

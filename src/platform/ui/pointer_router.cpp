@@ -65,7 +65,7 @@ void PointerRouter::Reset() {
     // An object that outlives the scene must not wait for ever for its finger to lift.
     for (auto& [finger, stroke] : std::exchange(strokes_, {})) {
         stroke.Hover(nullptr);
-        stroke.Release();
+        stroke.Release(/*cancelled=*/true);
     }
 }
 
@@ -81,7 +81,7 @@ void PointerRouter::Follow(Stroke& stroke, const Touch& touch) const {
         if (!event.dragging && farEnough && enabled) stroke.BeginDrag();
         if (event.dragging) Deliver(event.dragged, Gesture::Drag, event);
     }
-    if (touch.phase == TouchPhase::Ended) stroke.Release();
+    if (touch.phase == TouchPhase::Ended) stroke.Release(touch.cancelled);
 }
 
 void PointerRouter::Stroke::Hover(Ref<Object> object) {
@@ -115,8 +115,8 @@ void PointerRouter::Stroke::BeginDrag() {
     if (pressTarget != event.dragged) Deliver(std::exchange(pressTarget, nullptr), Gesture::Up, event);
 }
 
-void PointerRouter::Stroke::Release() {
-    const bool clicked = NearestListener(event.hovered, kPress) == pressTarget;
+void PointerRouter::Stroke::Release(bool cancelled) {
+    const bool clicked = !cancelled && NearestListener(event.hovered, kPress) == pressTarget;
     Deliver(pressTarget, Gesture::Up, event);
     if (clicked) Deliver(pressTarget, Gesture::Click, event);
     if (event.dragging) Deliver(event.dragged, Gesture::EndDrag, event);

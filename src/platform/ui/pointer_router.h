@@ -37,7 +37,7 @@ private:
         void Hover(Ref<Object> object);
         void Press();
         void BeginDrag();
-        void Release();
+        void Release(bool cancelled);
     };
 
     void Follow(Stroke& stroke, const Touch& touch) const;
