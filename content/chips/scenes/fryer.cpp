@@ -162,8 +162,10 @@ void Fryer(const Stage& stage) {
     canvas.Group("ActiveItemHolder");
 
     Ending(stage, scene);
-    Hints<Tutorial_to>(canvas,
-                       {{kPlug}, {kSwitch}, {kNetUp - Vec2{52, 0}, kPlate}, {kPlate + Vec2{0, 170}, kPlate}});
+    Hints<Tutorial_to>(canvas, {{kPlug},
+                                {.from = kSwitch, .scale = {-1, 1}},  // Mirrored, to stay on the screen.
+                                {kNetUp - Vec2{52, 0}, kPlate},
+                                {kPlate + Vec2{0, 170}, kPlate}});
 }
 
 }  // namespace playhouse::chips
