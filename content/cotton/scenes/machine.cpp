@@ -8,7 +8,6 @@
 namespace playhouse::cotton {
 namespace {
 
-constexpr int kRings = 7;
 constexpr Vec2 kPivot{0, -400};
 constexpr float kIdleScale = 0.92f;
 constexpr Vec2 kSwitchPlace{162, -192};
@@ -21,21 +20,44 @@ Sprite FaceOf(Face face) {
     return {"cotton/machine/faces", face};
 }
 
-Sprite RingOf(std::string_view kind, int ring) {
-    return fmt::format("cotton/machine/floss_{}_{}", kind, ring);
+/// A ring is a few like tufts spaced evenly around its middle, which is clear. Each tuft is drawn from two
+/// small pictures, a puff and a wisp beside it, placed from the ring's centre, so that the clear middle is
+/// never drawn.
+struct Ring {
+    int tufts;
+    Vec2 puff,
+        wisp;  ///< The first tuft's, from the ring's centre to each picture's, in the pictures' pixels.
+};
+constexpr std::array<Ring, 7> kRings{{{2, {61, 48}, {-20, 102}},
+                                      {2, {91, -44}, {111, 75}},
+                                      {2, {-8, -142}, {137, -89}},
+                                      {3, {-140, -97}, {-33, -191}},
+                                      {3, {-169, 102}, {-216, -50}},
+                                      {3, {32, 233}, {-147, 202}},
+                                      {4, {250, 102}, {145, 239}}}};
+
+Sprite FlossOf(std::string_view kind, int ring, std::string_view part) {
+    return fmt::format("cotton/machine/floss_{}_{}_{}", kind, ring, part);
 }
 
 /// The rings are drawn as seen from above, and turn inside a parent that lays them flat.
 void Floss(Node body, Gameplay& scene) {
     const Node floss = body.Group("Floss").Alpha(0);
     const Node haze = floss.Picture("Haze", "cotton/machine/haze").At(0, -396);
-    for (int ring = 0; ring < kRings; ++ring) {
-        scene.WhiteCottonSprites.push_back(RingOf("plain", ring));
-        scene.MagicCottonSprites.push_back(RingOf("rainbow", ring));
-        const Node flat = floss.Group("Flat").At(0, -412 + 3 * ring).Scale(1, 0.36f);
+    for (int index = 0; index < std::ssize(kRings); ++index) {
+        const Ring& ring = kRings[index];
+        const Node flat = floss.Group("Flat").At(0, -412 + 3 * index).Scale(1, 0.36f);
         flat->SetSiblingIndex(1);
-        scene.CottonImages.push_back(
-            flat.Picture("Ring", RingOf("plain", ring)).Plays(Spin(0.7f + 0.25f * ring)));
+        const Node turning = flat.Group("Ring").Plays(Spin(0.7f + 0.25f * index));
+        for (int tuft = 0; tuft < ring.tufts; ++tuft) {
+            // The tufts go round clockwise, as they are numbered.
+            const Node placed = turning.Group("Tuft").Turn(-360.f * tuft / ring.tufts);
+            for (const auto& [part, from] : {std::pair{"puff", ring.puff}, {"wisp", ring.wisp}}) {
+                scene.WhiteCottonSprites.push_back(FlossOf("plain", index, part));
+                scene.MagicCottonSprites.push_back(FlossOf("rainbow", index, part));
+                scene.CottonImages.push_back(placed.Picture(part, FlossOf("plain", index, part)).At(from));
+            }
+        }
     }
     scene.CottonImages.push_back(haze);
 }
