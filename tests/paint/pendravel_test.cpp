@@ -108,6 +108,30 @@ TEST_F(PendravelTest, UndoingDecorationStepsTouchesOnlyTheirOwnDecorationAndNoPa
     EXPECT_EQ(Shown(25, 25), kRedPaint);
 }
 
+TEST_F(PendravelTest, WhatIsShownIsTheWholeDrawingAfterEachKindOfChange) {
+    const auto showsTheDrawing = [&] {
+        return std::ranges::equal(engine->object().Get<RawImage>()->texture->pixels().all(),
+                                  engine->pixels.all());
+    };
+    // Strokes far apart, with a frame between them, then a stamp.
+    Down({-190, -190});
+    Move({-10, 190});
+    Frames(5);
+    Move({-190, 100});
+    Up();
+    EXPECT_TRUE(showsTheDrawing());
+    undo->AddStep(*engine->ImmediateDraw(*tip));
+    EXPECT_TRUE(showsTheDrawing());
+
+    engine->SetFloodFIllBrush({0, 0, 1, 1}, false);
+    Tap({100, -100});
+    EXPECT_EQ(Shown(75, 25), (Rgba{0, 0, 255, 255}));
+    EXPECT_TRUE(showsTheDrawing());
+
+    undo->UndoLastStep();
+    EXPECT_TRUE(showsTheDrawing());
+}
+
 TEST_F(PendravelTest, AQuarterTurnMovesEachCornerToTheNext) {
     Pixels corner(4, 4);
     corner.At(3, 0) = kRedPaint;

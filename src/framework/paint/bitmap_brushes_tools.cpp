@@ -16,7 +16,7 @@ void Stamp(PaintSurface& surface, glm::ivec2 corner, auto sourcesAt, auto mix) {
     const Flags protectsBlack = Flags{} - !surface.canDrawOnBlack;
     for (int row = 0; row < image.height(); ++row) {
         ForUnlocked(surface, {corner.y + row, corner.x, corner.x + image.width()}, [&](Run run) {
-            Rgba* const drawing = surface.pixels.Row(run.y).data();
+            Rgba* const drawing = surface.EditRow(run.y).data();
             const Rgba* const brush = image.Row(row).data();
             const auto paint = [=](int x, auto count) {
                 const Quad targets = Load(&drawing[x], count);
@@ -89,7 +89,7 @@ void DrawLineWithBrush(glm::vec2 start, glm::vec2 end, PaintSurface& surface) {
 
 void DrawLineBrush(glm::vec2 start, glm::vec2 end, const LinePass& pass, PaintSurface& surface) {
     const auto cover = [&](Run run) {
-        const auto row = surface.pixels.Row(run.y);
+        const auto row = surface.EditRow(run.y);
         for (int x = run.first; x < run.last; ++x)
             row[x] = pass.pattern ? Texel(*pass.pattern, x, run.y) : pass.colour;
     };

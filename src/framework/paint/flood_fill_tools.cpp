@@ -17,6 +17,7 @@ std::optional<LockMask> Fill(int x, int y, PaintSurface& surface, const Pixels& 
     for (std::size_t i = 0; i < pixels.size(); ++i) {
         if (area.open[i]) pixels[i] = surface.paintColor;
     }
+    surface.textureNeedsUpdate = true;
     return area;
 }
 

@@ -58,7 +58,18 @@ void Pendravel::SetMaskTextureMode() {
 }
 
 void Pendravel::UpdateTexture() {
-    if (std::exchange(textureNeedsUpdate, false) && tex) tex->Edit() = pixels;
+    const ChangedRows rows = std::exchange(changedRows, {});
+    const bool whole = std::exchange(textureNeedsUpdate, false);
+    if (!tex || (!whole && rows.empty())) return;
+
+    Pixels& shown = tex->Edit();
+    if (whole || shown.width() != pixels.width() || shown.height() != pixels.height()) {
+        shown = pixels;
+        return;
+    }
+    const int width = pixels.width();
+    const auto changed = pixels.all().subspan(rows.first * width, (rows.last - rows.first) * width);
+    std::ranges::copy(changed, shown.Row(rows.first).begin());
 }
 
 void Pendravel::ClearImage() {

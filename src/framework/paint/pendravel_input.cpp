@@ -63,7 +63,6 @@ std::optional<UStep> Pendravel::ImmediateDraw(const Object& immediateDrawPoint) 
     step.SetStepPropertiesFromEngine(*this);
     step.drawCoordinates.push_back({glm::ivec2(*hit), StampOf(*this, VectorBrush::Circle)});
     step.Draw(*this);
-    textureNeedsUpdate = true;
     UpdateTexture();
     return step;
 }

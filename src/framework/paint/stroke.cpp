@@ -101,7 +101,6 @@ void Stroke::DrawPoint(std::size_t index, PaintSurface& surface) const {
     } else if (point.joinedFrom) {
         Join(*point.joinedFrom, point.at, surface);
     }
-    surface.textureNeedsUpdate = true;
 }
 
 void Stroke::Draw(PaintSurface& surface) const {

@@ -10,7 +10,7 @@ using namespace raster;
 /// Turns `paint(pixel, x, y)` into a painter of runs.
 auto EachPixel(PaintSurface& surface, auto paint) {
     return [&surface, paint](Run run) {
-        const auto row = surface.pixels.Row(run.y);
+        const auto row = surface.EditRow(run.y);
         for (int x = run.first; x < run.last; ++x) paint(row[x], x, run.y);
     };
 }
