@@ -62,7 +62,7 @@ private:
 using ButtonControll_Girl = ButtonControll;
 
 /// Lets fingers through its object's graphic, to whatever lies under it.
-class GraphicIgnoreRaycast : public Component, public HitFilter {
+class GraphicIgnoreRaycast : public HitFilter {
 public:
     bool IsRaycastLocationValid(Vec2) const override { return false; }
 };

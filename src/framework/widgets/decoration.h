@@ -10,7 +10,7 @@ class GameDecorationTransform;
 
 /// A placed sticker or topping, which a finger drags while the gizmo is on it. It is pulled along as a rigid
 /// body, so that walls can stop it; at rest it is a trigger, and in nobody's way.
-class Decoration : public Component, public HitFilter {
+class Decoration : public HitFilter {
 public:
     static constexpr std::string_view kLayer = "Decoration";
     /// How near, in world units, a finger must come to a decoration or to one of the gizmo's buttons.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -61,6 +62,11 @@ public:
 
     /// Runs a step on this component's behalf, reporting what it throws as a fault.
     void Guarded(const std::function<void()>& step) const;
+
+    /// The part a component plays in finding what a finger touches. Hit tests ask it of every component
+    /// under a finger, which is cheaper than trying a cast to each kind in turn.
+    enum class HitPart : std::uint8_t { None, Graphic, Mask, Group, Filter };
+    virtual HitPart hitPart() const { return HitPart::None; }
 
 protected:
     /// When the object is first active, even if the component is disabled.

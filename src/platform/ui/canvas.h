@@ -25,6 +25,8 @@ public:
     /// While false, fingers pass through the branch.
     bool blocksHits = true;
 
+    HitPart hitPart() const final { return HitPart::Group; }
+
 protected:
     void CopyTo(Object& copy) const override;
 };
@@ -35,15 +37,17 @@ class Mask : public Component {
 public:
     bool showGraphic = false;
 
+    HitPart hitPart() const final { return HitPart::Mask; }
+
 protected:
     void CopyTo(Object& copy) const override;
 };
 
-/// A component that is also this can make its object and the branch below it miss a finger.
-class HitFilter {
+/// A component that can make its object and the branch below it miss a finger.
+class HitFilter : public Component {
 public:
-    virtual ~HitFilter() = default;
     virtual bool IsRaycastLocationValid(Vec2 screenPoint) const = 0;
+    HitPart hitPart() const final { return HitPart::Filter; }
 };
 
 }  // namespace playhouse

@@ -17,6 +17,7 @@ public:
     Vec2 hitMargin{0};
 
     virtual void Draw(DrawList& list, const Affine& toWorld) = 0;
+    HitPart hitPart() const final { return HitPart::Graphic; }
 
 protected:
     /// For `CopyTo`: adds a graphic with this one's colour, switch and hit settings.

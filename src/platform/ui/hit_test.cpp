@@ -26,13 +26,10 @@ struct HitSearch {
         bool childrenHidden = false;
         for (const auto& component : object.components()) {
             if (!component->running()) continue;
-            if (LetsFingerThrough(*component)) return;
-            if (const auto* graphic = dynamic_cast<const Graphic*>(component.get())) {
-                const Rect reach{rect.min - graphic->hitMargin, rect.max + graphic->hitMargin};
-                hit |= graphic->takesHits && reach.Contains(point);
-            } else if (dynamic_cast<const Mask*>(component.get())) {
-                childrenHidden = !rect.Contains(point);
-            }
+            const Effect effect = EffectOf(*component, rect, point);
+            if (effect == Effect::LetsThrough) return;
+            hit |= effect == Effect::Hits;
+            childrenHidden |= effect == Effect::HidesChildren;
         }
 
         if (hit) hits.emplace_back(object);
@@ -40,10 +37,28 @@ struct HitSearch {
         for (const auto& child : object.childList()) Visit(*child, toWorld);
     }
 
-    bool LetsFingerThrough(const Component& component) const {
-        if (const auto* group = dynamic_cast<const CanvasGroup*>(&component)) return !group->blocksHits;
-        const auto* filter = dynamic_cast<const HitFilter*>(&component);
-        return filter && !filter->IsRaycastLocationValid(screenPoint);
+    enum class Effect { None, Hits, HidesChildren, LetsThrough };
+
+    /// What a component makes of the finger, at that point of its object's rectangle.
+    Effect EffectOf(const Component& component, const Rect& rect, Vec2 point) const {
+        switch (component.hitPart()) {
+            case Component::HitPart::None: break;
+            case Component::HitPart::Graphic: {
+                const auto& graphic = static_cast<const Graphic&>(component);
+                const Rect reach{rect.min - graphic.hitMargin, rect.max + graphic.hitMargin};
+                return graphic.takesHits && reach.Contains(point) ? Effect::Hits : Effect::None;
+            }
+            case Component::HitPart::Mask: return rect.Contains(point) ? Effect::None : Effect::HidesChildren;
+            case Component::HitPart::Group:
+                return static_cast<const CanvasGroup&>(component).blocksHits ? Effect::None
+                                                                             : Effect::LetsThrough;
+            case Component::HitPart::Filter: {
+                const bool valid =
+                    static_cast<const HitFilter&>(component).IsRaycastLocationValid(screenPoint);
+                return valid ? Effect::None : Effect::LetsThrough;
+            }
+        }
+        return Effect::None;
     }
 };
 
