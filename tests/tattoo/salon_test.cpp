@@ -258,6 +258,19 @@ TEST_F(TattooSalon, TheProgressBarLeavesTheWholeBodyInSightOnEveryPlace) {
     }
 }
 
+TEST_F(TattooSalon, APlayerWhoHesitatesIsShownTheNextMoveAndOnlyThen) {
+    Begin(2, 2);
+    const Object& hand = Find<SalonGuide>()->hand->object();
+    Wait(1.5f);
+    EXPECT_FALSE(hand.active());
+    Wait(1);
+    ASSERT_TRUE(hand.active());
+    EXPECT_EQ(hand.position(), Find("TattooButtonsHolder/ScrollRect/Content")->Child(0).position());
+
+    road.TapStencil(1);
+    EXPECT_FALSE(hand.active());
+}
+
 TEST_F(TattooSalon, TheRingStaysOnTheTattooWhileTheWipeSweepsIt) {
     Begin(2, 2);
     road.TapStencil(1);

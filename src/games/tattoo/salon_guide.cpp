@@ -52,10 +52,13 @@ void SalonGuide::OnFrame() {
     const bool movedOn = std::exchange(phase_, gameplay->Phase) != gameplay->Phase;
     const bool busy = movedOn || Input().pointerHeld() || IsPopUpOpen() || IsLeavingScene() ||
                       gameplay->animTutorial->state() != "default";
-    const std::optional<Move> move = busy ? std::nullopt : NextMove();
-    idleSeconds_ = move ? idleSeconds_ + Time().delta() : 0;
-    hand->object().SetActive(idleSeconds_ > kPatienceSeconds);
-    if (move && idleSeconds_ > kPatienceSeconds) Act(*move);
+    idleSeconds_ = busy ? 0 : idleSeconds_ + Time().delta();
+    // Finding the next move may take a hit test, so it waits until the player has hesitated.
+    const bool hesitates = idleSeconds_ > kPatienceSeconds;
+    const std::optional<Move> move = hesitates ? NextMove() : std::nullopt;
+    if (hesitates && !move) idleSeconds_ = 0;
+    hand->object().SetActive(move.has_value());
+    if (move) Act(*move);
 }
 
 void SalonGuide::Act(Move move) {

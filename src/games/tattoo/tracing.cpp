@@ -9,8 +9,12 @@ bool Shows(Rgba pixel) {
 
 }  // namespace
 
-Tracing::Tracing(TextureRef faintStencil, Pixels brush)
-    : stencil_(std::move(faintStencil)), brush_(std::move(brush)) {
+Tracing::Tracing(TextureRef faintStencil, const Pixels& brush)
+    : stencil_(std::move(faintStencil)), brushCorner_(-PixelPlace{brush.width(), brush.height()} / 2) {
+    for (int row = 0; row < brush.height(); ++row) {
+        for (int column = 0; column < brush.width(); ++column)
+            if (Shows(brush.At(column, row))) brushSpots_.emplace_back(column, row);
+    }
     for (const Rgba pixel : stencil_->pixels().all())
         textureProgress.push_back(Shows(pixel) ? Mark::Drawing : Mark::Blank);
     remaining_ = startStenicilDrawPoints =
@@ -23,17 +27,14 @@ bool Tracing::Misses(PixelPlace place) const {
 
 void Tracing::DrawTattoo(PixelPlace centre) {
     Pixels& pixels = stencil_->Edit();
-    const PixelPlace corner = centre - PixelPlace{brush_.width(), brush_.height()} / 2;
-    for (int row = 0; row < brush_.height(); ++row) {
-        for (int column = 0; column < brush_.width(); ++column) {
-            const int x = corner.x + column, y = corner.y + row;
-            if (!pixels.Contains(x, y) || !Shows(brush_.At(column, row))) continue;
-            const Mark before = std::exchange(textureProgress[y * pixels.width() + x], Mark::Traced);
-            if (before == Mark::Traced) continue;
-            if (before == Mark::Drawing) --remaining_;
-            std::uint8_t& alpha = pixels.At(x, y).a;
-            alpha = static_cast<std::uint8_t>(std::min(255L, std::lround(alpha / kFaintness)));
-        }
+    for (const PixelPlace spot : brushSpots_) {
+        const PixelPlace at = centre + brushCorner_ + spot;
+        if (!pixels.Contains(at.x, at.y)) continue;
+        const Mark before = std::exchange(textureProgress[at.y * pixels.width() + at.x], Mark::Traced);
+        if (before == Mark::Traced) continue;
+        if (before == Mark::Drawing) --remaining_;
+        std::uint8_t& alpha = pixels.At(at.x, at.y).a;
+        alpha = static_cast<std::uint8_t>(std::min(255L, std::lround(alpha / kFaintness)));
     }
 }
 

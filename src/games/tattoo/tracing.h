@@ -9,7 +9,7 @@ namespace playhouse {
 /// A faint stencil that is being traced: each pixel that the needle's brush passes gets its full alpha back.
 class Tracing {
 public:
-    Tracing(TextureRef faintStencil, Pixels brush);
+    Tracing(TextureRef faintStencil, const Pixels& brush);
 
     int total() const { return startStenicilDrawPoints; }
     int remaining() const { return remaining_; }
@@ -32,7 +32,8 @@ private:
     enum class Mark : char { Blank, Drawing, Traced };
 
     TextureRef stencil_;
-    Pixels brush_;
+    PixelPlace brushCorner_;              ///< From the centre of a stamp.
+    std::vector<PixelPlace> brushSpots_;  ///< The brush's pixels that show, from its corner.
     std::vector<Mark> textureProgress;
     int startStenicilDrawPoints = 0;
     int remaining_ = 0;
