@@ -11,28 +11,21 @@ constexpr float kUnitsPerSecond = 25;
 /// Less than this at the bottom of the cup is not worth a blend.
 constexpr int kLeastUnitsToBlend = 4;
 
-/// Each byte as a share of 255, as `ToColor` gives it.
-constexpr std::array<float, 256> kByteShares = [] {
-    std::array<float, 256> shares{};
-    for (std::size_t byte = 0; byte < shares.size(); ++byte) shares[byte] = static_cast<float>(byte) / 255.f;
-    return shares;
-}();
-
-/// The flavour that the band adds at each of its alphas.
-std::array<Color, 256> FlavourByAlpha(Color color) {
-    std::array<Color, 256> flavours;
-    for (std::size_t alpha = 0; alpha < flavours.size(); ++alpha)
-        flavours[alpha] = color * kByteShares[alpha];
-    return flavours;
+/// What the band adds to the grain at each of its alphas.
+std::array<Rgba, 256> AddedByAlpha(Color color) {
+    std::array<Rgba, 256> added;
+    for (std::size_t alpha = 0; alpha < added.size(); ++alpha)
+        added[alpha] = ToRgba(color * (static_cast<float>(alpha) / 255));
+    return added;
 }
 
-/// The grain lightened by the flavour, channel by channel. A cup takes thousands of these a second, so the
-/// shares are looked up rather than divided.
-Rgba Tinted(Rgba grain, const Color& flavour, std::uint8_t alpha) {
-    const auto channel = [](std::uint8_t grainByte, float added) {
-        return static_cast<std::uint8_t>(Clamp01(kByteShares[grainByte] + added) * 255);
+/// The grain lightened by the flavour, channel by channel. A cup takes thousands of these a second, so they
+/// are sums of bytes.
+Rgba Tinted(Rgba grain, Rgba added, std::uint8_t alpha) {
+    const auto channel = [](int grainByte, int addedByte) {
+        return static_cast<std::uint8_t>(std::min(255, grainByte + addedByte));
     };
-    return {channel(grain.r, flavour.r), channel(grain.g, flavour.g), channel(grain.b, flavour.b), alpha};
+    return {channel(grain.r, added.r), channel(grain.g, added.g), channel(grain.b, added.b), alpha};
 }
 
 }  // namespace
@@ -112,12 +105,13 @@ void FillCup::AddSlushy() {
     const Pixels& grain = SlushiFillBW->pixels();
     Pixels& slush = texture->Edit();
     const int bottom = fillQuantity * fillStep;
-    const std::array<Color, 256> flavours = FlavourByAlpha(tmpCol);
+    const std::array<Rgba, 256> added = AddedByAlpha(tmpCol);
     for (int y = 0; y < band.height(); ++y) {
-        for (int x = 0; x < band.width(); ++x) {
-            const std::uint8_t alpha = band.At(x, y).a;
-            slush.At(x, bottom + y) = Tinted(grain.At(x, bottom + y), flavours[alpha], alpha);
-        }
+        const std::span<const Rgba> shape = band.Row(y), grainRow = grain.Row(bottom + y);
+        const std::span<Rgba> slushRow = slush.Row(bottom + y);
+        const std::size_t width = std::min(shape.size(), slushRow.size());
+        for (std::size_t x = 0; x < width; ++x)
+            slushRow[x] = Tinted(grainRow[x], added[shape[x].a], shape[x].a);
     }
 }
 
