@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <csignal>
 #include <ctime>
 #include <thread>
@@ -41,9 +42,12 @@ std::vector<double> Minimised(bool onDisplay) {
     for (int frame = 0; frame < kFramesInSight; ++frame) app.Frame(1 / 60.f, App::Drawing::Draw);
     Screen().window().Hide();
 
-    // Reads while the host sleeps, and then interrupts the program, as Ctrl-C would.
+    // Reads while the host sleeps, and then interrupts the program, as Ctrl-C would. Once, in a long run on a
+    // busy machine, the interrupt went unheard and the host slept on for half an hour; so it is repeated
+    // while the host runs.
     double cpu = 0;
     std::int64_t frames = 0;
+    std::atomic<bool> stopped = false;
     std::jthread watch([&] {
         std::this_thread::sleep_for(kSettle);
         cpu = -CpuSeconds();
@@ -51,9 +55,14 @@ std::vector<double> Minimised(bool onDisplay) {
         std::this_thread::sleep_for(kMeasured);
         cpu += CpuSeconds();
         frames += Time().frame();
-        std::raise(SIGINT);
+        while (!stopped) {
+            std::raise(SIGINT);
+            // Far longer than quitting takes, after which SDL no longer catches the signal.
+            std::this_thread::sleep_for(kMeasured);
+        }
     });
     RunOnDesktop(app);
+    stopped = true;
     watch.join();
     return {cpu / std::chrono::duration<double>(kMeasured).count(), static_cast<double>(frames)};
 }
