@@ -3,9 +3,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
+#include <condition_variable>
 #include <csignal>
 #include <ctime>
+#include <mutex>
 #include <thread>
 
 #include "app/desktop_host.h"
@@ -47,22 +48,24 @@ std::vector<double> Minimised(bool onDisplay) {
     // while the host runs.
     double cpu = 0;
     std::int64_t frames = 0;
-    std::atomic<bool> stopped = false;
-    std::jthread watch([&] {
+    std::jthread watch([&](const std::stop_token& stop) {
         std::this_thread::sleep_for(kSettle);
         cpu = -CpuSeconds();
         frames = -Time().frame();
         std::this_thread::sleep_for(kMeasured);
         cpu += CpuSeconds();
         frames += Time().frame();
-        while (!stopped) {
+        std::mutex mutex;
+        std::condition_variable_any stopped;
+        std::unique_lock lock(mutex);
+        while (!stop.stop_requested()) {
             std::raise(SIGINT);
             // Far longer than quitting takes, after which SDL no longer catches the signal.
-            std::this_thread::sleep_for(kMeasured);
+            stopped.wait_for(lock, stop, kMeasured, [] { return false; });
         }
     });
     RunOnDesktop(app);
-    stopped = true;
+    watch.request_stop();
     watch.join();
     return {cpu / std::chrono::duration<double>(kMeasured).count(), static_cast<double>(frames)};
 }
