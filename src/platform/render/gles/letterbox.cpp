@@ -10,11 +10,12 @@
 namespace playhouse::letterbox {
 namespace {
 
-// In screen pixels, so that the stripes grow and shrink with the screen.
-constexpr float kStripeWidth = 36;
+// In screen pixels, so that the pattern grows and shrinks with the screen. The pinstripes are thin, since
+// every pixel of them is drawn again in each frame.
+constexpr float kPinstripeWidth = 6, kPinstripeSpacing = 48;
 constexpr float kRimWidth = 10, kPipingWidth = 4;
-/// A shade lighter than the backdrop, between whose stripes it shows.
-constexpr Color kStripe = Rgb(0x653270);
+/// A shade lighter than the backdrop that they are drawn on.
+constexpr Color kPinstripe = Rgb(0x6C3777);
 /// The frame: a soft lilac rim, and Blush piping where it meets the screen.
 constexpr Color kRim = Rgb(0x93649F);
 constexpr Color kPiping = Rgb(0xFFD6E6);
@@ -41,17 +42,18 @@ std::vector<Patch> Patches(Vec2 window, const Rect& viewport) {
     std::vector<Patch> patches;
     const Rect whole{{0, 0}, window};
     const float scale = viewport.size().y / kScreenSize.y;
-    const float stripe = glm::max(1.f, std::round(kStripeWidth * scale));
+    const float stripe = glm::max(1.f, std::round(kPinstripeWidth * scale));
+    const float spacing = glm::max(2 * stripe, std::round(kPinstripeSpacing * scale));
 
     // The stripes run up and down, in step from the window's middle, so that both sides mirror each other.
     const float middle = std::round(window.x / 2 - stripe / 2);
-    const float first = middle - std::ceil(middle / (2 * stripe)) * 2 * stripe;
+    const float first = middle - std::ceil(middle / spacing) * spacing;
     const std::array bands = Around(whole, viewport);
     if (std::ranges::all_of(bands, Empty)) return patches;
     for (const Rect& band : bands) {
-        for (float x = first; x < window.x; x += 2 * stripe) {
+        for (float x = first; x < window.x; x += spacing) {
             const Rect area = Overlap(band, {{x, 0}, {x + stripe, window.y}});
-            if (!Empty(area)) patches.push_back({area, kStripe});
+            if (!Empty(area)) patches.push_back({area, kPinstripe});
         }
     }
 

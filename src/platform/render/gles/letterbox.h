@@ -7,8 +7,8 @@
 
 namespace playhouse {
 
-/// The bands beside the screen, or above and below it, in a window of another shape: soft plum stripes, and a
-/// lighter rim that frames the screen. Everything is in the window's pixels, y up.
+/// The bands beside the screen, or above and below it, in a window of another shape: soft plum pinstripes,
+/// and a lighter rim that frames the screen. Everything is in the window's pixels, y up.
 namespace letterbox {
 
 /// A rectangle of one colour.
