@@ -21,8 +21,7 @@ struct Patch {
 /// fills the window.
 std::vector<Patch> Patches(Vec2 window, const Rect& viewport);
 
-/// Paints them with scissored clears, which fill without a shader and so cost about as much as the
-/// backdrop's.
+/// Paints them with scissored clears: opaque, with no picture and no blending. What costs is their area.
 void Paint(Vec2 window, const Rect& viewport);
 
 }  // namespace letterbox
