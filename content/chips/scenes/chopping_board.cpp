@@ -45,6 +45,33 @@ Node Potato(Node parent) {
     return potato;
 }
 
+/// Every slice cut, laid out in a rosette on the board under a soft light. They pop up one after another
+/// around the rings, once the last potato has gone.
+Node ReadySlices(Node table) {
+    struct Ring {
+        int slices;
+        float radius, scale;
+    };
+    constexpr Ring kRings[] = {{14, 142, 0.56f}, {9, 74, 0.5f}, {1, 0, 0.5f}};
+    constexpr float kStep = 0.04f;
+    const Node heap = table.Group("ReadySlices").At(0, -225).Hidden();
+    heap.Picture("Glow", "common/glow").Scale(2.1f).Alpha(0.8f).Plays(Pulse(0.05f, 2.4f, 2.1f));
+    Clip popping = Clip().Call(0.4f, Sparkling(heap.Group("Praise"), 700));
+    int count = 0;
+    for (const auto& [slices, radius, scale] : kRings) {
+        for (int n = 0; n < slices; ++n) {
+            const float degrees = 90 + 360.f * static_cast<float>(n) / static_cast<float>(slices);
+            const Node slice = heap.Picture(fmt::format("Slice{}", ++count), "chips/cut/slice")
+                                   .At(radius * Direction(degrees))
+                                   .Turn(degrees - 90)
+                                   .Scale(scale);
+            popping.On(slice).With(PopIn(kPopInSeconds, scale), kStep * static_cast<float>(count));
+        }
+    }
+    heap.Particles("Twinkles", Twinkles({440, 440}, 8));
+    return heap.Plays(popping);
+}
+
 }  // namespace
 
 void ChoppingBoard(const Stage& stage) {
@@ -64,6 +91,7 @@ void ChoppingBoard(const Stage& stage) {
     board.fruitHidePosition = canvas.Group("FruitHidePosition").At(900, kBoard.y);
     board.onFruitFlyingIn.Add(Sounding("common/slide"));
     board.onAllCut.Add(Sounding("common/celebration"));
+    board.onAllCut.Add([slices = Ref<Object>(ReadySlices(table))] { slices->SetActive(true); });
     scene.board = board;
 
     scene.psLevelCompleted = Celebration(canvas).At(0, -100);

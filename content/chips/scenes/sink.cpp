@@ -1,5 +1,6 @@
 #include "content/chips/scenes/props.h"
 #include "content/chips/scenes/scenes.h"
+#include "games/chips/chips_scene.h"
 #include "games/chips/peel/peel_potato_scene.h"
 
 namespace playhouse::chips {
@@ -176,6 +177,29 @@ void Peeler(Node canvas, PeelPotatoScene& scene) {
     scene.potatoPeeler = item;
 }
 
+/// When the last potato is peeled, the basket comes back with all of them in it, clean and smiling. Each
+/// hops as it settles and then bobs, and a bubble says that they are happy.
+void PeeledBasket(Node finale) {
+    constexpr float kScale = 0.42f, kSlide = 0.8f, kHop = 0.12f;
+    const Node basket = finale.Group("PeeledPotatoes").At(kBasket);
+    const int count = std::clamp(PotatoesCollected(), 1, kBasketRow * 2);
+    Clip arrival = SlideIn({0, -400}, kSlide).Call(kSlide, Sparkling(basket.Group("Praise").At(0, 120), 600));
+    for (int n = 0; const Node place : BasketWithPlaces(basket)) {
+        if (n >= count) break;
+        const float late = kHop * static_cast<float>(n++);
+        // Out of step with one another.
+        const Node bobbing = place.Group("Bobbing").At(0, 22).Plays(Bob(10, 1.4f + 2 * late));
+        const Node potato = bobbing.Picture("Potato", "chips/potato/peeled").Scale(kScale);
+        Face(potato, [] { return kSmile; });
+        arrival.On(potato).With(Squash(0.4f, kScale), kSlide + late);
+    }
+    const Node bubble = basket.Picture("Bubble", "chips/machine/bubble").Pivot(0.5f, 0).At(170, 250);
+    bubble.Picture("Heart", "common/particle/heart").At(0, 17).Scale(1.8f).Plays(Pulse(0.1f, 1.2f, 1.8f));
+    arrival.On(bubble).With(PopIn(kPopInSeconds), kSlide + kHop * static_cast<float>(count));
+    basket.Particles("Twinkles", Twinkles({460, 300}, 8)).At(0, 140);
+    basket.Plays(arrival);
+}
+
 }  // namespace
 
 void Sink(const Stage& stage) {
@@ -197,6 +221,7 @@ void Sink(const Stage& stage) {
     canvas.Group("ActiveItemHolder");
 
     const Node finale = Finale(stage);
+    PeeledBasket(finale);
     finale["ButtonNext"].OnClick(scene, &PeelPotatoScene::ButtonNextClicked);
     scene.animButtonNext = finale;
     Hints<Tutorial_to>(canvas, {{kBasket + Vec2{0, 110}, kHook},

@@ -3,6 +3,7 @@
 #include <glm/common.hpp>
 
 #include "platform/render/gles/device.h"
+#include "platform/render/gles/letterbox.h"
 #include "platform/scene/camera.h"
 #include "platform/ui/canvas_drawing.h"
 #include "platform/window/window.h"
@@ -53,6 +54,7 @@ Device& Renderer::device() {
 
 void Renderer::DrawScreen() {
     device().Draw(MainView(), window().viewport(), kBackdrop);
+    letterbox::Paint(window().sizeInPixels(), window().viewport());
     onDesktop_ ? window().Present() : device().Finish();
 }
 

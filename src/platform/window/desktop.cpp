@@ -18,15 +18,18 @@ constexpr long kMouse = -1;
 /// While minimised, how long to sleep before looking for an interrupt.
 constexpr int kNapMilliseconds = 500;
 
-Vec2 MousePlace(const Window& window, int x, int y) {
-    return window.ToScreen((Vec2(x, y) + 0.5f) / window.size());
+Vec2 MouseShares(const Window& window, int x, int y) {
+    return (Vec2(x, y) + 0.5f) / window.size();
 }
 
-// SDL reports each touch as a mouse too, and may report the mouse as a touch. Those echoes are dropped.
+// A press that begins in the bands beside the screen reaches nothing; a drag that strays there keeps to the
+// screen's edge. SDL reports each touch as a mouse too, and may report the mouse as a touch. Those echoes are
+// dropped.
 void OnMouseButton(const SDL_MouseButtonEvent& event, const Window& window) {
     if (event.which == SDL_TOUCH_MOUSEID || event.button != SDL_BUTTON_LEFT) return;
     if (event.state == SDL_PRESSED) {
-        Input().FingerDown(kMouse, MousePlace(window, event.x, event.y));
+        const Vec2 shares = MouseShares(window, event.x, event.y);
+        if (window.Shows(shares)) Input().FingerDown(kMouse, window.ToScreen(shares));
     } else {
         Input().FingerUp(kMouse);
     }
@@ -34,7 +37,7 @@ void OnMouseButton(const SDL_MouseButtonEvent& event, const Window& window) {
 
 void OnMouseMotion(const SDL_MouseMotionEvent& event, const Window& window) {
     if (event.which == SDL_TOUCH_MOUSEID || !(event.state & SDL_BUTTON_LMASK)) return;
-    Input().FingerMove(kMouse, MousePlace(window, event.x, event.y));
+    Input().FingerMove(kMouse, window.ToScreen(MouseShares(window, event.x, event.y)));
 }
 
 void OnTouch(const SDL_TouchFingerEvent& event, const Window& window) {
@@ -42,7 +45,9 @@ void OnTouch(const SDL_TouchFingerEvent& event, const Window& window) {
     if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;  // A touchpad is a mouse.
     const Vec2 place = window.ToScreen({event.x, event.y});
     switch (event.type) {
-        case SDL_FINGERDOWN: return Input().FingerDown(event.fingerId, place);
+        case SDL_FINGERDOWN:
+            if (window.Shows({event.x, event.y})) Input().FingerDown(event.fingerId, place);
+            return;
         case SDL_FINGERMOTION: return Input().FingerMove(event.fingerId, place);
         default: return Input().FingerUp(event.fingerId);
     }

@@ -117,6 +117,10 @@ Vec2 Window::ToScreen(Vec2 shares) const {
     return glm::clamp((pixel - shown.min) / shown.size(), 0.f, 1.f) * kScreenSize;
 }
 
+bool Window::Shows(Vec2 shares) const {
+    return viewport().Contains(Vec2(shares.x, 1 - shares.y) * sizeInPixels());
+}
+
 bool Window::minimised() const {
     return (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
 }

@@ -21,6 +21,10 @@ public:
     Vec2 size() const;
     /// The screen pixel at, or nearest to, a place given as shares of the window from its top-left corner.
     Vec2 ToScreen(Vec2 shares) const;
+    /// Whether that place is on the screen rather than in the bands beside it, where nothing may be pressed.
+    bool Shows(Vec2 shares) const;
+    /// The drawable size, in the window's own pixels.
+    Vec2 sizeInPixels() const;
     bool minimised() const;
     /// As the desktop does when the player minimises it.
     void Hide();
@@ -34,8 +38,6 @@ private:
         Video(const Video&) = delete;
         ~Video();
     };
-
-    Vec2 sizeInPixels() const;
 
     Video video_;
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window_{nullptr, SDL_DestroyWindow};
