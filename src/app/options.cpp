@@ -34,7 +34,8 @@ void GameOptions::AddTo(CLI::App& parser) {
             ->option_text(fmt::format("{}|{} ({})", first, first + 1, flag));
     };
     either("--ui-type", flags.uiType, 1, "Which of the two hubs to show");
-    either("--video", flags.video, 0, "1: locked things open with a gift card. 0: they cost 50 gems");
+    either("--video", flags.video, 0,
+           "1: locked things open with a gift card. 0: they cost 50 gems, or are free");
     either("--rating", flags.rating, 0, "1: offer rewards for rating the game");
 }
 
