@@ -14,6 +14,7 @@ constexpr Vec2 kNetUp{55, 270};
 constexpr Vec2 kNetInOil{55, -55};
 constexpr Vec2 kPlate{0, -555};
 constexpr float kChipTilts[] = {10, -14, 20, -6};
+constexpr float kPlaceSpacing = 124;  // Between the chips on the plate.
 
 Emitter Bubbles(float rate) {
     return {.sprites = {"chips/fry/oil_bubble"},
@@ -37,6 +38,20 @@ Emitter Steam() {
     return steam;
 }
 
+/// Hearts that float up from a heap past the fryer, into the room where the basket hung.
+Emitter RisingHearts() {
+    Emitter hearts = Twinkles({420, 60}, 2.4f);
+    hearts.sprites = {"common/particle/heart"};
+    hearts.colors = {};
+    hearts.direction = {84, 96};
+    hearts.speed = {130, 170};
+    hearts.size = {44, 72};
+    hearts.spin = {-20, 20};
+    hearts.life = {4.5f, 5.5f};
+    hearts.fadeIn = 0.1f;
+    return hearts;
+}
+
 void Plug(Node canvas, FryChips& scene) {
     const Node plug = canvas.Group("Socket").At(kSocket).TouchArea("Plug", {160, 190}).At(kPlug - kSocket);
     plug.Picture("Cable", "chips/fry/cable").At(50, -162);
@@ -49,16 +64,51 @@ void Plug(Node canvas, FryChips& scene) {
     scene.Cable = plug;
 }
 
+/// When the plate has been carried off, it comes back heaped high with smiling golden chips under a soft
+/// light. They pop onto the heap one after another, from the bottom row up, and then hearts rise from them.
+Node ServedChips(Node canvas) {
+    struct Row {
+        int chips;
+        float y;
+    };
+    constexpr Row kHeap[] = {{4, 10}, {3, 54}, {2, 98}, {1, 142}};
+    constexpr float kSlide = 0.7f, kDrop = 0.12f, kFace = 0.5f;
+    const Node served = canvas.Group("ServedChips").At(kPlate).Hidden();
+    served.Picture("Glow", "common/glow").At(0, 60).Scale(2.6f).Alpha(0.8f).Plays(Pulse(0.05f, 2.4f, 2.6f));
+    Clip arrival = SlideIn({800, 0}, kSlide).Call(kSlide, Sparkling(served.Group("Praise").At(0, 90), 600));
+    const Node heap = served.Picture("Plate", "chips/fry/plate").Group("Heap");
+    int count = 0;
+    for (const auto& [chips, y] : kHeap) {
+        for (int n = 0; n < chips; ++n) {
+            const Node chip = heap.Picture(fmt::format("Chip{}", count + 1), {"chips/chips", 1})
+                                  .At(GridCell(n, {chips, 1, {kPlaceSpacing, 0}}) + Vec2{0, y})
+                                  .Turn(kChipTilts[count % std::ssize(kChipTilts)] / 2);
+            Face(chip.Group("Smile").Scale(kFace), [] { return PotatoMood::kSmile; });
+            arrival.On(chip).With(PopIn(), kSlide + kDrop * static_cast<float>(count++));
+        }
+    }
+    served.Particles("Twinkles", Twinkles({620, 260}, 8)).At(0, 80);
+    const Node hearts = served.Particles("Hearts", RisingHearts()).At(0, 200).Hidden();
+    arrival.Call(kSlide + kDrop * static_cast<float>(count),
+                 [hearts = Ref<Object>(hearts)] { hearts->SetActive(true); });
+    return served.Plays(arrival);
+}
+
 std::vector<Ref<Object>> Plate(Node canvas, FryChips& scene) {
     const Node plate = canvas.Picture("Plate", "chips/fry/plate").At(kPlate).Hidden();
-    // It takes a bow in the confetti before it is carried off.
-    const Clip served = Clip(3.5f).With(Squash()).Shift({{2.8f, {0, 0}}, {3.5f, {800, 0}, Ease::InBack}});
-    scene.animTray = plate.Animate()
-                         .State("ShowTray2", SlideIn({0, -300}))
-                         .State("EndAnim", Clip(served).Call(1.5f, Sounding("common/celebration")));
+    constexpr float kCarriedOff = 3.5f;
+    // It takes a bow in the confetti before it is carried off, and comes back full.
+    const Clip served =
+        Clip(kCarriedOff)
+            .With(Squash())
+            .Shift({{2.8f, {0, 0}}, {kCarriedOff, {800, 0}, Ease::InBack}})
+            .Call(1.5f, Sounding("common/celebration"))
+            .Call(kCarriedOff, [heap = Ref<Object>(ServedChips(canvas))] { heap->SetActive(true); });
+    scene.animTray = plate.Animate().State("ShowTray2", SlideIn({0, -300})).State("EndAnim", served);
     std::vector<Ref<Object>> ChipsEndPos;
     for (int n = 0; n < std::ssize(kChipTilts); ++n)
-        ChipsEndPos.push_back(plate.Group(fmt::format("Place{}", n + 1)).At(GridCell(n, {4, 1, {124, 0}})));
+        ChipsEndPos.push_back(
+            plate.Group(fmt::format("Place{}", n + 1)).At(GridCell(n, {4, 1, {kPlaceSpacing, 0}})));
     return ChipsEndPos;
 }
 
@@ -159,6 +209,7 @@ void Fryer(const Stage& stage) {
     Gauges(canvas, scene);
     Switch(canvas, scene);
     canvas["Plate"]->BringToFront();
+    canvas["ServedChips"]->BringToFront();
     canvas.Group("ActiveItemHolder");
 
     Ending(stage, scene);

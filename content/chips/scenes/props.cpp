@@ -21,6 +21,16 @@ std::function<void()> Sparkling(Node at, float speed) {
     };
 }
 
+void Face(Node potato, std::function<PotatoMood()> mood) {
+    using enum PotatoMood;
+    const Node face = potato.Picture("Face", {"chips/potato/faces", static_cast<int>(kSmile)}).At(0, -8);
+    face.EachFrame([&image = face.Get<Image>(), mood] {
+        const bool blinking = std::fmod(Time().elapsed(), 3.1) < 0.14;
+        image.sprite = {"chips/potato/faces",
+                        static_cast<int>(mood() == kSmile && blinking ? kSleepy : mood())};
+    });
+}
+
 Node Finale(const Stage& stage) {
     const Node finale = stage.top.Layer("Finale").Hidden();
     const Node confetti = Celebration(finale).At(0, -100);

@@ -22,6 +22,12 @@ std::function<void()> Sparkling(Node at, float speed = 420);
 /// A hidden holder of the Next button, which throws confetti when it is shown.
 Node Finale(const Stage& stage);
 
+/// The frames of the potatoes' faces.
+enum class PotatoMood { kSmile, kGiggle, kWow, kSleepy };
+
+/// A face on a potato or a chip, 8 pixels below its centre. It follows the mood, and blinks while it smiles.
+void Face(Node potato, std::function<PotatoMood()> mood);
+
 inline constexpr int kBasketRow = 3;
 
 /// The places of the six potatoes in a basket, from its front's centre: the front row, then the back row.

@@ -13,16 +13,7 @@ constexpr Vec2 kToolRest{100, -510};
 constexpr Vec2 kPeelPlaces[] = {{-125, 90}, {0, 115}, {125, 90}};  // From the potato's centre.
 constexpr Vec2 kBlade{0, 104};
 
-enum Mood { kSmile, kGiggle, kWow, kSleepy };
-
-/// It follows the mood, and blinks while it smiles.
-void Face(Node potato, std::function<Mood()> mood) {
-    const Node face = potato.Picture("Face", {"chips/potato/faces", kSmile}).At(0, -8);
-    face.EachFrame([&image = face.Get<Image>(), mood] {
-        const bool blinking = std::fmod(Time().elapsed(), 3.1) < 0.14;
-        image.sprite = {"chips/potato/faces", mood() == kSmile && blinking ? kSleepy : mood()};
-    });
-}
+using enum PotatoMood;
 
 Node Holder(Node canvas) {
     const Node holder = canvas.Group("Holder").At(kTrolley);
