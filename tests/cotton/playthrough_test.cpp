@@ -1,3 +1,4 @@
+#include "framework/capture/capture_cotton_stick_img.h"
 #include "framework/framework.h"
 #include "games/common/item_tile.h"
 #include "games/cotton/eating_mask.h"
@@ -41,6 +42,8 @@ TEST_F(CottonCandy, APlainCandyIsMadeEatenAndEatenAgain) {
 
     road.Unwrap();
     EXPECT_LT(Difference(PixelAt(berry), decorated), 12);
+    const Pixels& photograph = Find<RawImage>("Cotton")->texture->pixels();
+    EXPECT_LT(photograph.width() * photograph.height(), kScreenSize.x * kScreenSize.y / 2);
     Tap(berry);
     Wait(4);
     EXPECT_GT(Difference(PixelAt(berry), decorated), 60);
@@ -54,6 +57,8 @@ TEST_F(CottonCandy, APlainCandyIsMadeEatenAndEatenAgain) {
     EXPECT_LT(Difference(PixelAt(berry), decorated), 12);
     Press("TopButtonsHolder/ButtonHome");
     Until("MainScene");
+    EXPECT_FALSE(CaptureCottonStickImg::pictures().cottonStickFinished.picture);
+    EXPECT_FALSE(CaptureCottonStickImg::pictures().cottonStickToys.picture);
     LeaveGame(*this);
 }
 

@@ -22,6 +22,13 @@ Rgba PixelAt(const TextureRef& picture, int x, int y) {
     return picture->pixels().At(picture->width() / 2 + x, picture->height() / 2 + y);
 }
 
+/// From the screen's centre. What a snapshot leaves out is clear.
+Rgba PixelAt(const Snapshot& snapshot, int x, int y) {
+    const glm::ivec2 at = glm::ivec2(kScreenSize / 2.f - snapshot.area.min) + glm::ivec2(x, y);
+    const Pixels& pixels = snapshot.picture->pixels();
+    return pixels.Contains(at.x, at.y) ? pixels.At(at.x, at.y) : Rgba{};
+}
+
 using Capture = EngineTest;
 
 TEST_F(Capture, TheCupIsCroppedAndBorrowsItsStickers) {
@@ -65,12 +72,14 @@ TEST_F(Capture, TheCandyAndItsToysAreTakenApart) {
     CaptureCottonStickImg::Instance()->Screenshot1();
     CaptureCottonStickImg::Instance()->Screenshot2();
 
-    const auto samples = [](const TextureRef& p) {
+    const auto samples = [](const Snapshot& p) {
         return std::vector{PixelAt(p, 0, 200), PixelAt(p, 100, 0), PixelAt(p, -100, 0), PixelAt(p, 50, -200)};
     };
     const auto& [candy, toys] = CaptureCottonStickImg::pictures();
     EXPECT_EQ(samples(candy), (std::vector<Rgba>{kBlue, kRed, {}, {}}));
     EXPECT_EQ(samples(toys), (std::vector<Rgba>{{}, {}, {}, kBlue}));
+    EXPECT_LT(candy.area.size().x, kScreenSize.x / 2);
+    EXPECT_LT(toys.area.size().y, kScreenSize.y / 4);
 }
 
 struct SavePicture : EngineTest {

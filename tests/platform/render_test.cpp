@@ -134,6 +134,34 @@ TEST_F(RenderTest, CaptureHasTrueAlphaAndSmoothEdgesWithoutDarkFringes) {
     EXPECT_GT(softPixelsOnTopEdge, 10);
 }
 
+TEST_F(RenderTest, AnInkedCaptureIsCutToWhatIsSeenWithAClearBorderOnEvenPixels) {
+    Draw([](Node canvas) {
+        canvas.Picture("Odd", Painted(7, 5, [](int, int) { return kRed; })).At(-101, 33);
+        canvas.Picture("Faint", Painted(2, 2, [](int, int) { return Rgba{0, 0, 255, 1}; })).At(60, -20);
+    });
+    const Rect ink = InkBounds();
+    const Snapshot snapshot = MainCamera()->CaptureInk();
+    ASSERT_TRUE(snapshot.picture);
+    const Rect& area = snapshot.area;
+    EXPECT_EQ(glm::mod(area.min, 2.f), Vec2{0});
+    EXPECT_EQ(glm::mod(area.max, 2.f), Vec2{0});
+    const Vec2 centre = kScreenSize / 2.f;
+    for (const Vec2 border : {ink.min + centre - area.min, area.max - ink.max - centre}) {
+        EXPECT_GE(glm::min(border.x, border.y), 4);
+        EXPECT_LE(glm::max(border.x, border.y), 5);
+    }
+    const Pixels& cut = snapshot.picture->pixels();
+    ASSERT_EQ(Vec2(cut.width(), cut.height()), area.size());
+    for (int y = 0; y < cut.height(); ++y) {
+        for (int x = 0; x < cut.width(); ++x) {
+            ASSERT_EQ(cut.At(x, y), picture.At(area.min.x + x, area.min.y + y));
+        }
+    }
+
+    Draw([](Node) {});
+    EXPECT_FALSE(MainCamera()->CaptureInk().picture);
+}
+
 TEST_F(RenderTest, FillsRevealTheirShare) {
     const struct {
         FillMethod method;

@@ -11,6 +11,10 @@ std::vector<Ref<Object>> DecorationsIn(const Object& holder) {
     return children;
 }
 
+Snapshot WholeScreen() {
+    return {MainCamera()->Capture(), {{0, 0}, kScreenSize}};
+}
+
 void SetAllActive(const std::vector<Ref<Object>>& objects, bool active) {
     for (const Ref<Object>& object : objects) object->SetActive(active);
 }
@@ -30,7 +34,7 @@ void CaptureCottonStickImg::Screenshot1() {
     for (const Ref<Object>& decoration : DecorationsIn(*RTDecorationHolder)) {
         decoration->CopyUnder(copyOf("DecorationsHolder")).SetLocalPosition(decoration->localPosition());
     }
-    pictures().cottonStickFinished = camera2->Capture();
+    pictures().cottonStickFinished = camera2->CaptureInk();
 }
 
 void CaptureCottonStickImg::Screenshot2() {
@@ -43,7 +47,7 @@ void CaptureCottonStickImg::Screenshot2() {
     for (const Ref<Object>& toy : DecorationsIn(toys)) {
         toy->CopyUnder(copyOf("ToysHolder")).SetPosition(PlaceOfCopy(*toy));
     }
-    pictures().cottonStickToys = camera2->Capture();
+    pictures().cottonStickToys = camera2->CaptureInk();
 }
 
 Vec2 CaptureCottonStickImg::PlaceOfCopy(const Object& original) const {
@@ -57,15 +61,15 @@ CottonPictures& CaptureCottonStickImg_Girl::pictures() {
 TextureRef CaptureCottonStickImg_Girl::Screenshot() {
     CaptureCottonStickImg_Girl& self = *Instance();
     self.ShowSurroundings(false);
-    pictures().cottonStickFinished = MainCamera()->Capture();
+    pictures().cottonStickFinished = WholeScreen();
 
     SetAllActive(self.DecorationHolder->children(), false);
     self.ToysHolder->SetActive(true);
-    pictures().cottonStickToys = MainCamera()->Capture();
+    pictures().cottonStickToys = WholeScreen();
 
     SetAllActive(self.DecorationHolder->children(), true);
     self.ShowSurroundings(true);
-    return pictures().cottonStickToys;
+    return pictures().cottonStickToys.picture;
 }
 
 void CaptureCottonStickImg_Girl::ShowSurroundings(bool shown) {

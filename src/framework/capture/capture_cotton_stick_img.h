@@ -6,10 +6,10 @@
 
 namespace playhouse {
 
-/// Two pictures, each a whole screenful, that last from one scene to the next.
+/// Two photographs of a screenful, each cut down to what it shows, that last from one scene to the next.
 struct CottonPictures {
-    TextureRef cottonStickFinished;  ///< The candy with its decorations.
-    TextureRef cottonStickToys;      ///< The toys alone.
+    Snapshot cottonStickFinished;  ///< The candy with its decorations.
+    Snapshot cottonStickToys;      ///< The toys alone.
 };
 
 /// Photographs the finished cotton candy, from a copy that it makes on a canvas off to one side. That canvas

@@ -1,5 +1,7 @@
 #include "games/cotton/eating_mask.h"
 
+#include <glm/common.hpp>
+
 namespace playhouse::EatingMask {
 namespace {
 
@@ -12,16 +14,18 @@ bool IsCandy(Rgba pixel) {
 }  // namespace
 
 Pixels AlphaScale(const Pixels& picture) {
-    Pixels mask(kWidth, static_cast<int>(kScreenSize.y * screenScale), {255, 255, 255, 0});
+    const glm::ivec2 size = glm::ivec2(Vec2(picture.width(), picture.height()) * screenScale);
+    Pixels mask(size.x, size.y, {255, 255, 255, 0});
     for (int y = 0; y < mask.height(); ++y) {
         const auto source = picture.Row(y * picture.height() / mask.height());
-        for (int x = 0; Rgba & pixel : mask.Row(y)) pixel.a = source[x++ * picture.width() / kWidth].a;
+        for (int x = 0; Rgba & pixel : mask.Row(y)) pixel.a = source[x++ * picture.width() / size.x].a;
     }
     return mask;
 }
 
-void Bite(Pixels& mask, Vec2 screenPoint, const Pixels& bite) {
-    const glm::ivec2 corner = glm::ivec2(screenPoint * screenScale) - kBiteSide / 2;
+void Bite(Pixels& mask, Vec2 point, const Pixels& bite) {
+    // Below or left of the photograph, a point is negative.
+    const glm::ivec2 corner = glm::ivec2(glm::floor(point * screenScale)) - kBiteSide / 2;
     for (int y = 0; y < kBiteSide; ++y) {
         for (int x = 0; x < kBiteSide; ++x) {
             if (!mask.Contains(corner.x + x, corner.y + y)) continue;

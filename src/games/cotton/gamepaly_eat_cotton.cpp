@@ -16,9 +16,13 @@ void ShowIfChosen(Image& image, const Sprite& sprite) {
     image.SetEnabled(static_cast<bool>(sprite));
 }
 
-void ShowIfCaptured(RawImage& image, const TextureRef& picture) {
-    image.texture = picture;
-    image.SetEnabled(static_cast<bool>(picture));
+/// Where it was taken, on a canvas the size of the screen.
+void ShowIfCaptured(RawImage& image, const Snapshot& snapshot) {
+    image.texture = snapshot.picture;
+    image.SetEnabled(static_cast<bool>(snapshot.picture));
+    Object& place = image.object();
+    place.sizeDelta += snapshot.area.size() - place.size();
+    place.anchoredPosition = snapshot.area.centre() - kScreenSize / 2.f;
 }
 
 }  // namespace
@@ -26,9 +30,11 @@ void ShowIfCaptured(RawImage& image, const TextureRef& picture) {
 Routine GamepalyEatCotton::Arrive() {
     const CottonTrimmings& trimmings = Shared<CottonTrimmings>();
     BlockTapsFor(1);
-    ShowIfCaptured(*cottonImage, CaptureCottonStickImg::pictures().cottonStickFinished);
+    // Kept only for a replay, so that no other scene holds them.
+    photographs_ = std::exchange(CaptureCottonStickImg::pictures(), {});
+    ShowIfCaptured(*cottonImage, photographs_.cottonStickFinished);
     StartRoutine(CreateTexture());
-    ShowIfCaptured(*toysImage, CaptureCottonStickImg::pictures().cottonStickToys);
+    ShowIfCaptured(*toysImage, photographs_.cottonStickToys);
     ShowIfChosen(*ImageCottonBag, trimmings.CottonBagSprite);
     ShowIfChosen(*ImageBow, trimmings.BowSprite);
     if (trimmings.StickSprite) ImageStick->sprite = trimmings.StickSprite;
@@ -39,7 +45,7 @@ Routine GamepalyEatCotton::Arrive() {
 
 Routine GamepalyEatCotton::CreateTexture() {
     co_await Seconds(0.1f);
-    const Pixels nothing(1, 1);
+    const Pixels nothing(2, 2);
     texCopy = Texture::Make(
         EatingMask::AlphaScale(cottonImage->texture ? cottonImage->texture->pixels() : nothing));
     activePixelsCount = EatingMask::CountCandy(texCopy->pixels());
@@ -66,7 +72,7 @@ void GamepalyEatCotton::AwaitBite() {
     bEnableEat = true;
     CallAfter("Hint", kHesitationSeconds, [this] {
         const std::optional<Vec2> crumb = EatingMask::HighestCrumb(texCopy->pixels());
-        if (crumb) hint->SetPosition(ScreenToWorld(*crumb));
+        if (crumb) hint->SetPosition(ScreenToWorld(candyCorner() + *crumb));
         hint->SetActive(crumb.has_value());
     });
 }
@@ -78,7 +84,7 @@ void GamepalyEatCotton::OnFrame() {
     hint->SetActive(false);
 
     const int before = EatingMask::CountCandy(texCopy->pixels());
-    EatingMask::Bite(texCopy->Edit(), Input().pointerPosition(), BiteTex->pixels());
+    EatingMask::Bite(texCopy->Edit(), Input().pointerPosition() - candyCorner(), BiteTex->pixels());
     if (EatingMask::CountCandy(texCopy->pixels()) < before) {
         crumbs->object().SetPosition(Input().pointerInWorld());
         crumbs->Play();
@@ -95,6 +101,11 @@ Routine GamepalyEatCotton::TestEnd() {
     RestartSound(&SoundManagerFlower::EatingCompleted);
     Menus().ShowPopUpMenu(*EndMenu);
     Service::OfScene()->CallShowAds();
+}
+
+void GamepalyEatCotton::ButtonReplayClicked() {
+    CaptureCottonStickImg::pictures() = photographs_;
+    Leave("Gameplay2");
 }
 
 void GamepalyEatCotton::Leave(const std::string& scene) {

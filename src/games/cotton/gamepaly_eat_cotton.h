@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/platform.h"
+#include "framework/capture/capture_cotton_stick_img.h"
 
 namespace playhouse {
 
@@ -24,7 +24,7 @@ public:
     Ref<Object> hint;
 
     void ButtonTapToEatClicked();
-    void ButtonReplayClicked() { Leave("Gameplay2"); }
+    void ButtonReplayClicked();
     void ButtonHomeClicked() { Leave("MainScene"); }
 
 protected:
@@ -38,8 +38,10 @@ private:
     Routine TestEnd();
     void AwaitBite();
     void Leave(const std::string& scene);
+    Vec2 candyCorner() const { return photographs_.cottonStickFinished.area.min; }
 
-    TextureRef texCopy;  ///< The eating mask.
+    CottonPictures photographs_;
+    TextureRef texCopy;  ///< The eating mask, over the candy's photograph.
     int activePixelsCount = 0;
     bool bEnableEat = false;
 };

@@ -1,5 +1,9 @@
 #include "platform/scene/camera.h"
 
+#include <algorithm>
+#include <glm/common.hpp>
+#include <optional>
+
 #include "platform/core/log.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/world.h"
@@ -13,6 +17,37 @@ Vec2 Unproject(Vec2 pixel, Vec2 centre) {
 
 Vec2 Project(Vec2 point, Vec2 centre) {
     return (point - centre) * kPixelsPerUnit + kScreenSize / 2.f;
+}
+
+/// Enough for a smooth filter, even at half the size, to fade the edge out as it would on the whole screen.
+constexpr int kInkBorder = 4;
+
+/// The columns and rows that hold ink, widened by the border and out to even pixels.
+std::optional<Rect> InkArea(const Pixels& pixels) {
+    glm::ivec2 low{pixels.width(), pixels.height()}, high{0, 0};
+    const auto inked = [](Rgba pixel) { return pixel.a != 0; };
+    for (int y = 0; y < pixels.height(); ++y) {
+        const auto row = pixels.Row(y);
+        const auto first = std::ranges::find_if(row, inked);
+        if (first == row.end()) continue;
+        const auto end = std::find_if(row.rbegin(), row.rend(), inked).base();
+        low = glm::min(low, glm::ivec2(first - row.begin(), y));
+        high = glm::max(high, glm::ivec2(end - row.begin(), y + 1));
+    }
+    if (high.x == 0) return {};
+    const auto even = [](glm::ivec2 corner) { return corner / 2 * 2; };
+    low = even(glm::max(low - kInkBorder, 0));
+    high = glm::min(even(high + kInkBorder + 1), glm::ivec2(pixels.width(), pixels.height()));
+    return Rect{Vec2(low), Vec2(high)};
+}
+
+Pixels Cut(const Pixels& whole, const Rect& area) {
+    const glm::ivec2 corner(area.min), size(area.size());
+    Pixels part(size.x, size.y);
+    for (int y = 0; y < size.y; ++y) {
+        std::ranges::copy(whole.Row(corner.y + y).subspan(corner.x, size.x), part.Row(y).begin());
+    }
+    return part;
 }
 
 Vec2 CentreOfView() {
@@ -32,6 +67,13 @@ Vec2 Camera::WorldToScreen(Vec2 point) const {
 
 TextureRef Camera::Capture(Rect area) const {
     return Texture::Make(Screen().Capture(object().position(), area));
+}
+
+Snapshot Camera::CaptureInk() const {
+    const Pixels whole = Screen().Capture(object().position(), {{0, 0}, kScreenSize});
+    const std::optional<Rect> area = InkArea(whole);
+    if (!area) return {};
+    return {Texture::Make(Cut(whole, *area)), *area};
 }
 
 Ref<Camera> MainCamera() {
