@@ -41,9 +41,11 @@ void FillCup::OnStart() {
     if (!texture) texture = Texture::Make(SlushiFillBW->width(), SlushiFillBW->height(), ToRgba(kClearWhite));
     SlushyImage->texture = texture;
 
-    // The last band must still fit into the picture.
-    fillStep = SlushiFillBW->height() / maxFillQuantity;
-    maxFillQuantity -= AddSlushiAlpha->height() / fillStep;
+    // The last band must still fit into the picture. A missing picture stands in as a pixel, which none fits.
+    const int grainRows = SlushiFillBW->height(), bandRows = AddSlushiAlpha->height();
+    fillStep = std::max(1, grainRows / maxFillQuantity);
+    maxFillQuantity -= bandRows / fillStep;
+    maxFillQuantity = std::max(0, std::min(maxFillQuantity, (grainRows - bandRows) / fillStep));
 
     if (data.FinishedCupSprite) CupFront->sprite = data.FinishedCupSprite;
 }

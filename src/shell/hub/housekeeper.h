@@ -5,8 +5,9 @@
 
 namespace playhouse {
 
-/// Gives back the memory of the game that was just left. Within a game it is kept, since the next scene
-/// loads three times as fast into memory that has been used before.
+/// Gives back the memory of the game that was just left. Within a game small blocks are kept, since the next
+/// scene loads three times as fast into memory that has been used before; large ones go back as they are
+/// freed.
 class Housekeeper : public Component {
     /// By then the hub has been drawn, and has taken what it needs.
     static constexpr float kSettleSeconds = 0.6f;
