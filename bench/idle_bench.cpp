@@ -3,10 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <condition_variable>
 #include <csignal>
 #include <ctime>
-#include <mutex>
 #include <thread>
 
 #include "app/desktop_host.h"
@@ -34,7 +32,9 @@ double CpuSeconds() {
 
 /// The share of one core that the process used while minimised, and the frames it made meanwhile.
 std::vector<double> Minimised(bool onDisplay) {
-    // The window opens with the first frame.
+    // A program that a shell starts in the background inherits an ignored interrupt, which SDL then leaves
+    // alone as it starts with the first frame, when the window opens.
+    std::signal(SIGINT, SIG_DFL);
     if (onDisplay) setenv("SDL_VIDEODRIVER", "x11", 1);
     const ScratchFolder folder;
     DesktopHost host({});
@@ -43,29 +43,19 @@ std::vector<double> Minimised(bool onDisplay) {
     for (int frame = 0; frame < kFramesInSight; ++frame) app.Frame(1 / 60.f, App::Drawing::Draw);
     Screen().window().Hide();
 
-    // Reads while the host sleeps, and then interrupts the program, as Ctrl-C would. Once, in a long run on a
-    // busy machine, the interrupt went unheard and the host slept on for half an hour; so it is repeated
-    // while the host runs.
+    // Reads while the host sleeps, and then interrupts the program, as Ctrl-C would.
     double cpu = 0;
     std::int64_t frames = 0;
-    std::jthread watch([&](const std::stop_token& stop) {
+    std::jthread watch([&] {
         std::this_thread::sleep_for(kSettle);
         cpu = -CpuSeconds();
         frames = -Time().frame();
         std::this_thread::sleep_for(kMeasured);
         cpu += CpuSeconds();
         frames += Time().frame();
-        std::mutex mutex;
-        std::condition_variable_any stopped;
-        std::unique_lock lock(mutex);
-        while (!stop.stop_requested()) {
-            std::raise(SIGINT);
-            // Far longer than quitting takes, after which SDL no longer catches the signal.
-            stopped.wait_for(lock, stop, kMeasured, [] { return false; });
-        }
+        std::raise(SIGINT);
     });
     RunOnDesktop(app);
-    watch.request_stop();
     watch.join();
     return {cpu / std::chrono::duration<double>(kMeasured).count(), static_cast<double>(frames)};
 }
