@@ -97,6 +97,18 @@ TEST_F(CottonCandy, ARainbowCandysDecorationsAreMovedScaledDeletedAndKeptOnIt) {
     Until("MainScene");
 }
 
+/// A game always photographs its candy, but a photograph with nothing on it must not keep the child waiting.
+TEST_F(CottonCandy, ACandyOfWhichNothingWasCapturedIsStillEatenToItsEnd) {
+    Boot();
+    road.Enter();
+    Load("Gameplay2");
+    road.OpenWrapping();
+    EXPECT_FALSE(Find<RawImage>("Cotton")->enabled());
+    road.Eat();
+    Press(OnPopUp("EndMenu", "ButtonHome"));
+    Until("MainScene");
+}
+
 TEST_F(CottonCandy, AVideoUnlocksWhatWasAskedForWhereverThePlayerHasGoneSince) {
     Boot();
     road.Enter();
@@ -150,6 +162,25 @@ TEST_F(CottonCandy, FiftyGemsUnlockAFlavorForGoodAndFortyNineDoNot) {
     road.Choose(3, 1, 5);
     EXPECT_EQ(CottonData().SelectedFlavor, 5);
     EXPECT_EQ(Gems.Get(), 49);
+}
+
+TEST_F(CottonCandy, AVideoThatEndsLateOpensNothingThatWasRefusedSince) {
+    Boot();
+    road.Enter();
+    road.Pick("Shape", 1);
+    road.Pick("Stick", 8);
+    EXPECT_THAT(TakeRequests(), Contains("show_Inter_Video_Ad 12"));
+
+    // The host stops offering videos, and there are no gems to pay with.
+    options.flags.video = 0;
+    Press("ButtonHome");
+    Until("MainScene");
+    Press("ButtonPlay");
+    road.Pick("Shape", 1);
+    road.Pick("Stick", 9);
+    EXPECT_THAT(TakeRequests(), Contains("showToast 金币不足!"));
+    Answer("GetVideoCallback", "true");
+    EXPECT_TRUE(Locked(*Find("Stick9/Item")));
 }
 
 TEST_F(CottonCandy, AStillStickGathersNothingAndReplayBeginsAgain) {
@@ -252,6 +283,26 @@ TEST_F(CottonCandy, TheRowScrollsToItsLastItemAndEachMenuMovesOnlyItsOwnThings) 
     Wait(1.1f);
     Drag(*heart, kCandy + Vec2{0, 120});
     EXPECT_NE(heart->position(), place);
+}
+
+/// The row is refilled out of sight, so just after a group button its tiles still show the group before.
+TEST_F(CottonCandy, ATileGivesTheDecorationItShowsWhileTheRowChangesGroup) {
+    Boot();
+    road.Enter();
+    road.Choose(1, 1, 1);
+    road.Spin();
+    const auto tilePicture = [] { return ItemTileAt(2).Child(ItemTile::kPicture).Get<Image>()->sprite; };
+    const auto decorationPicture = [] { return ActiveDecoration().GetBelow<Image>()->sprite; };
+    road.OpenGroup(1);
+    const Sprite pearl = tilePicture();
+    Press("ButtonDecoration2");
+    road.TapItem(2);
+    EXPECT_EQ(decorationPicture(), pearl);
+
+    const Sprite fruit = tilePicture();
+    EXPECT_NE(fruit, pearl);
+    road.TapItem(2);
+    EXPECT_EQ(decorationPicture(), fruit);
 }
 
 /// A monkey seldom gets far by itself, so it is handed the game at each later stage.

@@ -110,6 +110,10 @@ void Road::Decorate() {
 void Road::Unwrap() {
     player.Press("ButtonNext");
     player.Until("Gameplay2");
+    OpenWrapping();
+}
+
+void Road::OpenWrapping() {
     player.UntilTouchable("ButtonTapToEat");
     Shot("wrapped", 1);
     player.Tap("ButtonTapToEat");

@@ -29,6 +29,8 @@ struct Road {
 
     /// From the second decoration menu to the unwrapped candy.
     void Unwrap();
+    /// In the eating scene, until the candy can be bitten.
+    void OpenWrapping();
     /// Until the end popup is open.
     void Eat();
 
