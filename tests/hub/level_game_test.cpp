@@ -55,16 +55,32 @@ TEST_F(LevelGame, LivesBeginFullAndStayWithinTheirBounds) {
 }
 
 TEST_F(LevelGame, TheLifeTimerCountsTheTimeAway) {
-    for (const auto& [minutesAway, count, shown] :
-         {std::tuple{20, 5, "满血"}, {1, 2, "03:5"}, {6, 3, "04:59"}}) {
+    struct Left {
+        int lives;
+        float timer;
+        int minutesAway;
+        int livesAfter;
+        std::string_view shown;
+    };
+    for (const auto& [left, timer, minutesAway, livesAfter, shown] : {
+             Left{2, 0, 20, 5, "满血"},
+             {2, 0, 1, 2, "03:5"},
+             {2, 0, 6, 3, "04:59"},
+             {2, 100, -60, 2, "01:39"},         // The clock was set back an hour.
+             {2, 1e10f, 1, 2, "03:5"},          // A wait far beyond one life.
+             {2, 0, 1'000'000'000, 5, "满血"},  // Nineteen centuries, more seconds than an int holds.
+             {-1'000'000, 0, 30, 5, "满血"},    // Fewer than none count as none.
+             {std::numeric_limits<int>::min(), 0, 30, 5, "满血"},
+         }) {
         Enter("map");
-        lives.Lifes = 2;
-        lives.RestLifeTimer = 0;
+        lives.Lifes = left;
+        lives.RestLifeTimer = timer;
         lives.DateOfExit = FormatDateTime(Time().Now() - std::chrono::minutes(minutesAway));
         Find("Canvas")->Child("Timer").SetActive(true);
         Frames(3);
-        EXPECT_EQ(lives.Lifes, count);
-        EXPECT_THAT(Find<Text>("Timer")->text, testing::StartsWith(shown));
+        EXPECT_EQ(lives.Lifes, livesAfter) << left << " lives, " << minutesAway << " minutes away";
+        EXPECT_THAT(Find<Text>("Timer")->text, testing::StartsWith(shown))
+            << left << " lives, " << timer << " s";
     }
 }
 

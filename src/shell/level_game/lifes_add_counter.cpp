@@ -5,14 +5,16 @@
 namespace playhouse::level_game {
 namespace {
 
+/// Never more than the cap, nor less than none: a count outside the lives' bounds must not wrap around.
 int MissingLives() {
-    return Lives::CapOfLife - Shared<Lives>().Lifes;
+    return Lives::CapOfLife - std::clamp(Shared<Lives>().Lifes, 0, Lives::CapOfLife);
 }
 
 void CountOff(float seconds) {
     InitScript& app = *InitScript::Instance();
     float& timer = Shared<Lives>().RestLifeTimer;
-    if (timer <= 0) timer = app.SecondsPerLife();
+    // A stored wait longer than one life, or no number at all, would hold the next life back for good.
+    if (!(timer > 0 && timer <= app.SecondsPerLife())) timer = app.SecondsPerLife();
     timer -= seconds;
     if (timer > 1 || MissingLives() <= 0) return;
     app.AddLife(1);
@@ -40,6 +42,7 @@ void LIFESAddCounter::CatchUp() {
     const DateTime exit = ParseDateTime(lives.DateOfExit).value_or(Time().Now());
     lives.DateOfExit = FormatDateTime(exit);
 
+    // A clock set back has taken no time away: counting it off would lengthen the wait.
     const float away = std::max(0.f, static_cast<float>((Time().Now() - exit).count()));
     if (away > InitScript::Instance()->SecondsPerLife() * MissingLives()) {
         InitScript::Instance()->RestoreLifes();
