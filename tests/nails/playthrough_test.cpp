@@ -244,6 +244,24 @@ TEST_F(NailSalonGame, AVideoThatIsNotWatchedUnlocksNothing) {
     EXPECT_TRUE(!Selected() && Find("Item11/Lock") && Prefs().GetString("decals").empty());
 }
 
+TEST_F(NailSalonGame, AVideoUnlocksTheListThatAskedThoughAnotherIsShowingWhenItEnds) {
+    OpenBareNail();
+    road.Choose("Decals", 11);
+    EXPECT_THAT(TakeRequests(), Contains("show_Inter_Video_Ad 14"));
+    CloseList();
+    road.Open("Rhinestones");
+    Answer("GetVideoCallback", "true");
+    Wait(0.5f);
+    EXPECT_TRUE(!Selected() && Find("Item11/Lock"));
+    EXPECT_EQ(Prefs().GetString("rhinestones"), "");
+    EXPECT_EQ(Prefs().GetString("decals"), "000011111110");
+
+    CloseList();
+    road.Choose("Decals", 11);
+    EXPECT_TRUE(Selected());
+    EXPECT_THAT(TakeRequests(), testing::IsEmpty());
+}
+
 TEST_F(NailSalonGame, WithoutVideosOnlyTheGroupsAreLocked) {
     options.flags.video = 0;
     Boot();
