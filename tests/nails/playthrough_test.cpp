@@ -26,6 +26,7 @@ struct NailSalonGame : Playthrough {
         road.Enter(0);
         road.OpenNail(2);
     }
+    void CloseList() { Press(OnPopUp("SelectionPopUp", "ButtonClose")); }
     Rgba PixelAt(Vec2 point) { return Screenshot().At(point.x, point.y); }
     static const Pixels& Painted() { return Find<Pendravel>()->pixels; }
     static Ref<Object> Selected() { return Find<OrnamentBoard>()->selected(); }
@@ -131,6 +132,17 @@ TEST_F(NailSalonGame, TheShapeWarningKeepsOrClearsThePaintedNails) {
     EXPECT_TRUE(Salon().currentNailShape == 2 && !Salon().nailTextures[2]);
 }
 
+TEST_F(NailSalonGame, APopUpOpenedAgainWhileItIsClosingStaysOpen) {
+    Boot();
+    road.Enter(0);
+    road.Open("Rings");
+    CloseList();
+    road.Open("Bracelets");  // As soon as the closing popup lets the finger through.
+    Wait(1.2f);              // Past the end of the first close, however soon the second opening came.
+    Tap("Content/Item1");
+    EXPECT_TRUE(Salon().currentBracelet);
+}
+
 TEST_F(NailSalonGame, EveryShapeCanBePaintedAndTakesAWholeSticker) {
     Prestore([](Store& store) { store.SetString("nailshapes", "000000000"); });
     Boot();
@@ -183,8 +195,7 @@ TEST_F(NailSalonGame, TattoosStayOnTheHandAndComeBackAfterEveryWayOut) {
 TEST_F(NailSalonGame, TheBraceletsMarkMovesAsSoonAsOneIsChosen) {
     Boot();
     road.Enter(0);
-    Press("ButtonBracelets");
-    Wait(0.5f);
+    road.Open("Bracelets");
     std::vector<Ref<Image>> pictures;
     for (int item = 0; item < 3; ++item)
         pictures.push_back(Find<Image>(fmt::format("Content/Item{}/Picture", item)));
@@ -231,6 +242,24 @@ TEST_F(NailSalonGame, AVideoThatIsNotWatchedUnlocksNothing) {
     Answer("GetVideoCallback", "false");
     Wait(0.5f);
     EXPECT_TRUE(!Selected() && Find("Item11/Lock") && Prefs().GetString("decals").empty());
+}
+
+TEST_F(NailSalonGame, AVideoUnlocksTheListThatAskedThoughAnotherIsShowingWhenItEnds) {
+    OpenBareNail();
+    road.Choose("Decals", 11);
+    EXPECT_THAT(TakeRequests(), Contains("show_Inter_Video_Ad 14"));
+    CloseList();
+    road.Open("Rhinestones");
+    Answer("GetVideoCallback", "true");
+    Wait(0.5f);
+    EXPECT_TRUE(!Selected() && Find("Item11/Lock"));
+    EXPECT_EQ(Prefs().GetString("rhinestones"), "");
+    EXPECT_EQ(Prefs().GetString("decals"), "000011111110");
+
+    CloseList();
+    road.Choose("Decals", 11);
+    EXPECT_TRUE(Selected());
+    EXPECT_THAT(TakeRequests(), testing::IsEmpty());
 }
 
 TEST_F(NailSalonGame, WithoutVideosOnlyTheGroupsAreLocked) {

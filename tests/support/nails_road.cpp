@@ -26,11 +26,15 @@ void Road::Enter(int skin) {
     Arrive("GameplayHand");
 }
 
-void Road::Choose(const std::string& tool, int item) {
+void Road::Open(const std::string& tool) {
     player.Press("Button" + tool);
     std::string shot = "popup_" + tool;
     shot[shot.find('_') + 1] += 'a' - 'A';
     Shot(shot, 0.5f);
+}
+
+void Road::Choose(const std::string& tool, int item) {
+    Open(tool);
     player.Tap(fmt::format("Content/Item{}", item));
     player.Wait(0.4f);
 }

@@ -15,6 +15,8 @@ struct Road {
     /// From the hub to the hand scene.
     void Enter(int skin);
 
+    /// Presses a tool's button, and waits for its popup to open.
+    void Open(const std::string& tool);
     /// Opens a tool's popup and taps an item, or its lock.
     void Choose(const std::string& tool, int item);
     void OpenNail(int finger);
