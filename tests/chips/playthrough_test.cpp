@@ -1,3 +1,4 @@
+#include "framework/tutorial/pointer_tutorial.h"
 #include "games/chips/chips_scene.h"
 #include "games/chips/fry/fry_chips.h"
 #include "games/chips/garden/potato_plant.h"
@@ -16,6 +17,14 @@ const std::pair<const char*, Sound M::*> kTools[] = {{"Hose", &M::WaterHoseSound
 
 bool Sounds(Sound M::*sound) {
     return (*Live<M>().*sound)->playing();
+}
+
+/// Each flies in from beyond the right edge to rest where the peeler starts from, and is then used.
+const std::pair<const char*, void (Road::*)()> kFlyingTools[] = {
+    {"Hose", &Road::Wash}, {"Blower", &Road::Dry}, {"Peeler", &Road::Peel}};
+
+bool OnScreen(const Object& object) {
+    return Rect{{0, 0}, kScreenSize}.Contains(Spot(object).pixel());
 }
 
 class Chips : public Playthrough {
@@ -43,6 +52,15 @@ protected:
         road.Next("FryChips");
     }
     void AnswerHome(std::string_view button) { Press(OnPopUp("PopUpAreYouSure", button)); }
+    /// Whether the hand of a hint shows at some moment within that time.
+    bool HintWithin(float seconds) {
+        constexpr float kLook = 0.1f;
+        for (float waited = 0; waited < seconds; waited += kLook) {
+            if (Tutorial_to::Instance()->showing()) return true;
+            Wait(kLook);
+        }
+        return false;
+    }
     static float FryLevel() { return Find<FryChips>()->fryLevel(); }
 
     Road road{*this};
@@ -66,6 +84,26 @@ TEST_F(Chips, ADugUpPotatoLeavesTheLastHeapOfDirtBehind) {
     }
 }
 
+TEST_F(Chips, APotatoComingUpCannotBeTakenBeforeItIsUp) {
+    // The blade at the side of the plant, so that the shovel leaves the potato's left half free.
+    constexpr Vec2 kBesideThePlant{60, 110};
+    constexpr Vec2 kLeftHalf{-60, 0};
+    const Ref<Object> plant = Find("Plant1");
+    const Ref<Object> potato = plant->FindChild("Potato");
+    UntilTouchable("Shovel");
+    Down("Shovel");
+    Move(0.5f, Spot(*plant).pixel() + kBesideThePlant);
+    Until("the potato coming up", [&] { return potato->active(); });
+    Up();
+    Down(Spot(*potato).pixel() + kLeftHalf);
+    Move(0.1f, IntoTheBasket());
+    EXPECT_EQ(potato->parent()->name, plant->name) << "taken while still in the soil";
+    Up();
+    Wait(1);
+    EXPECT_EQ(PotatoesCollected(), 0);
+    road.Dig();
+}
+
 TEST_F(Chips, SixPotatoesAreAllWashedDriedPeeledAndCut) {
     road.potatoes = 6;
     GoToFryer();
@@ -82,6 +120,24 @@ TEST_F(Chips, APotatoDroppedAwayFromTheHookGoesBack) {
     EXPECT_LT(Distance(potato.position(), place), 0.01f);
     road.Hook();
     EXPECT_EQ(Find<PeelPotatoScene>()->phase, PeelPotatoScene::Phase::Washing);
+}
+
+TEST_F(Chips, AToolCannotBeCaughtWhileItFliesIn) {
+    GoToSink();
+    road.Hook();
+    for (const auto& [tool, use] : kFlyingTools) {
+        Until("the tool in the air", [&] { return Find(tool) && OnScreen(*Find(tool)); });
+        const Vec2 rest = Spot("PeelerStartPosition").pixel();
+        EXPECT_GT(Distance(Spot(tool).pixel(), rest), 100) << tool << " came in before it was seen";
+        Down(tool);
+        Move(0.3f, kToolByPotato);
+        Wait(1.5f);
+        EXPECT_LT(Distance(Spot(tool).pixel(), rest), 1) << tool << " was caught on its way in";
+        const Ref<PeelPotatoScene> sink = Find<PeelPotatoScene>();
+        EXPECT_EQ(sink->dirtWashPhase + sink->dryingPhase + sink->peelingPhase, 0) << tool << " worked";
+        Up();
+        (road.*use)();
+    }
 }
 
 TEST_F(Chips, TheToolsFallSilentWhenTheDragEnds) {
@@ -206,6 +262,34 @@ TEST_F(Chips, AWrongOrHastySpiceButtonChangesNothingAndHomeIsSilent) {
     AnswerHome("ButtonYes");
     Until("HomeScene_to");
     EXPECT_FALSE(Sounds(&M::PotatoMachineSound) || Sounds(&M::AddSpiceSound));
+}
+
+TEST_F(Chips, AChipDroppedOnATakenPlaceTakesTheNextFreeOne) {
+    constexpr Vec2 kAbove{0, 250};
+    GoToFryer();
+    road.StartFrying();
+    road.SwitchOffAt(0.5f);
+    road.AwaitPlate();
+    Drag("Chip1", "Plate/Place1");
+    // Straight down onto the first place, which stays the nearest all the way.
+    Down("Chip2");
+    Move(0.4f, Spot("Plate/Place1").pixel() + kAbove);
+    Move(0.4f, "Plate/Place1");
+    Wait(0.5f);
+    Up();
+    Wait(0.5f);
+    EXPECT_EQ(Find("Plate/Place1")->childCount(), 1);
+    EXPECT_TRUE(Find("Plate/Place2/Chip2"));
+}
+
+TEST_F(Chips, TheShelvesHintComesOnlyToAPlayerWhoWaits) {
+    for (const bool waits : {true, false}) {
+        Load("ShelvesScene");
+        road.AwaitBag();
+        // Quick enough to land before the hint is due.
+        if (!waits) road.ShelveBag(1, 0.2f);
+        EXPECT_EQ(HintWithin(4), waits) << (waits ? "waited" : "began at once");
+    }
 }
 
 TEST_F(Chips, EverySceneSurvivesAMonkey) {

@@ -12,7 +12,6 @@ namespace playhouse::chips {
 namespace {
 
 constexpr Vec2 kPotatoOnHook{400, 800};
-constexpr Vec2 kToolByPotato{570, 640};
 constexpr int kStrokes = 5;
 
 void UntilGateOpens(Playthrough& player) {
@@ -27,6 +26,10 @@ std::vector<Ref<Object>> OfferedBags() {
 }
 
 }  // namespace
+
+Vec2 IntoTheBasket() {
+    return Spot("Basket").pixel() + Vec2{0, 110};
+}
 
 std::string MachineButton(int task) {
     return fmt::format("MachineButtons/Button0{}", task + 1);
@@ -84,7 +87,7 @@ void Road::Dig() {
         // On its way, the shovel may have stopped at another plant.
         for (const Ref<Object>& dug : Find("Bed")->children()) {
             if (const Ref<Object> potato = dug->FindChild("Potato"); potato && potato->active())
-                player.Drag(*potato, Spot("Basket").pixel() + Vec2{0, 110});
+                player.Drag(*potato, IntoTheBasket());
         }
         player.Until("a potato in the basket", [n] { return PotatoesCollected() == n; });
     }
@@ -158,9 +161,13 @@ void Road::SwitchOffAt(float fryLevel) {
     player.Tap("ButtonFryer");
 }
 
-void Road::FillPlate() {
+void Road::AwaitPlate() {
     player.Until("the plate", [] { return bool(Find("Plate")); });
     player.Wait(1);
+}
+
+void Road::FillPlate() {
+    AwaitPlate();
     Shot("fry_golden");
     for (int n = 1; n <= 4; ++n) player.Drag(fmt::format("Chip{}", n), fmt::format("Plate/Place{}", n));
     Shot("fry_plate", 1.9f);
@@ -181,11 +188,19 @@ void Road::RunMachine(const std::string& name) {
 
 void Road::StockShelves() {
     for (int n = 1; n <= 16; ++n) {
-        player.Until("a bag", [] { return !OfferedBags().empty(); });
+        AwaitBag();
         if (n == 1 || n == 11) Shot(fmt::format("shelves_{}", n), 1.6f);
-        player.Drag(*OfferedBags().front(), fmt::format("Shelves/Place{}", n));
+        ShelveBag(n);
         player.Wait(0.4f);
     }
+}
+
+void Road::AwaitBag() {
+    player.Until("a bag", [] { return !OfferedBags().empty(); });
+}
+
+void Road::ShelveBag(int place, float seconds) {
+    player.Drag(*OfferedBags().front(), fmt::format("Shelves/Place{}", place), seconds);
 }
 
 void Road::AskForHome() {

@@ -4,6 +4,9 @@
 
 namespace playhouse::chips {
 
+/// Where a tool held by its centre reaches the potato on the holder.
+inline constexpr Vec2 kToolByPotato{570, 640};
+
 /// The finger's road through the potato chips game. Each step waits for its turn, and takes screenshots,
 /// named "chips/<shots>_...", unless `shots` is empty.
 struct Road {
@@ -28,10 +31,16 @@ struct Road {
     /// Plugs in and switches on, until the chips are frying.
     void StartFrying();
     void SwitchOffAt(float fryLevel);
+    /// Until the plate has come for the fried chips.
+    void AwaitPlate();
     void FillPlate();
     /// Either machine, until it has no more tasks.
     void RunMachine(const std::string& name);
     void StockShelves();
+    /// Until a bag is on offer.
+    void AwaitBag();
+    /// Drags the first bag on offer onto that place of the shelves.
+    void ShelveBag(int place, float seconds = 0.5f);
 
     /// Takes the hose or the blower to the potato, and keeps the finger down.
     void HoldToPotato(const std::string& tool);
@@ -40,6 +49,8 @@ struct Road {
     void Shot(const std::string& name, float after = 0);
 };
 
+/// Where a potato is let go over the garden's basket.
+Vec2 IntoTheBasket();
 /// The path of the machine's button for a task.
 std::string MachineButton(int task);
 

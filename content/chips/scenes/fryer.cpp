@@ -13,6 +13,7 @@ constexpr Vec2 kSwitch{268, -280};
 constexpr Vec2 kNetUp{55, 270};
 constexpr Vec2 kNetInOil{55, -55};
 constexpr Vec2 kPlate{0, -555};
+constexpr Vec2 kRosette{0, 390};  // Where the basket hung.
 constexpr float kChipTilts[] = {10, -14, 20, -6};
 constexpr float kPlaceSpacing = 124;  // Between the chips on the plate.
 
@@ -65,16 +66,18 @@ void Plug(Node canvas, FryChips& scene) {
 }
 
 /// When the plate has been carried off, it comes back heaped high with smiling golden chips under a soft
-/// light. They pop onto the heap one after another, from the bottom row up, and then hearts rise from them.
+/// light. They ride in on it and, once it stops, wobble as they settle one after another from the bottom row
+/// up; then hearts rise from them, and a rosette hangs in the room above.
 Node ServedChips(Node canvas) {
     struct Row {
         int chips;
         float y;
     };
     constexpr Row kHeap[] = {{4, 10}, {3, 54}, {2, 98}, {1, 142}};
-    constexpr float kSlide = 0.7f, kDrop = 0.12f, kFace = 0.5f;
+    constexpr float kSlide = 0.7f, kSettle = 0.12f, kFace = 0.5f;
     const Node served = canvas.Group("ServedChips").At(kPlate).Hidden();
     served.Picture("Glow", "common/glow").At(0, 60).Scale(2.6f).Alpha(0.8f).Plays(Pulse(0.05f, 2.4f, 2.6f));
+    Rosette(served, kSlide).At(kRosette - kPlate);  // Behind the hearts.
     Clip arrival = SlideIn({800, 0}, kSlide).Call(kSlide, Sparkling(served.Group("Praise").At(0, 90), 600));
     const Node heap = served.Picture("Plate", "chips/fry/plate").Group("Heap");
     int count = 0;
@@ -84,12 +87,12 @@ Node ServedChips(Node canvas) {
                                   .At(GridCell(n, {chips, 1, {kPlaceSpacing, 0}}) + Vec2{0, y})
                                   .Turn(kChipTilts[count % std::ssize(kChipTilts)] / 2);
             Face(chip.Group("Smile").Scale(kFace), [] { return PotatoMood::kSmile; });
-            arrival.On(chip).With(PopIn(), kSlide + kDrop * static_cast<float>(count++));
+            arrival.On(chip).With(Squash(), kSlide + kSettle * static_cast<float>(count++));
         }
     }
     served.Particles("Twinkles", Twinkles({620, 260}, 8)).At(0, 80);
     const Node hearts = served.Particles("Hearts", RisingHearts()).At(0, 200).Hidden();
-    arrival.Call(kSlide + kDrop * static_cast<float>(count),
+    arrival.Call(kSlide + kSettle * static_cast<float>(count),
                  [hearts = Ref<Object>(hearts)] { hearts->SetActive(true); });
     return served.Plays(arrival);
 }

@@ -31,6 +31,18 @@ void Face(Node potato, std::function<PotatoMood()> mood) {
     });
 }
 
+Node Rosette(Node parent, float delay) {
+    // The sprite's disc lies above its middle, over the ribbons.
+    constexpr Vec2 kDisc{0, 49};
+    const Node rosette = parent.Group("Rosette");
+    const Node pop = rosette.Group("Pop");
+    pop.Picture("Glow", "common/glow").Scale(1.9f).Alpha(0.7f).Plays(Pulse(0.05f, 2.4f, 1.9f));
+    pop.Particles("Twinkles", Twinkles({340, 300}, 3));
+    const Node bobbing = pop.Group("Bobbing").Plays(Bob(10, 2.8f));
+    bobbing.Picture("Picture", "chips/rosette").At(-kDisc).Plays(Sway(3, 3.6f));
+    return rosette.Plays(Clip().On(pop).With(PopIn(0.5f), delay));
+}
+
 Node Finale(const Stage& stage) {
     const Node finale = stage.top.Layer("Finale").Hidden();
     const Node confetti = Celebration(finale).At(0, -100);

@@ -22,6 +22,10 @@ std::function<void()> Sparkling(Node at, float speed = 420);
 /// A hidden holder of the Next button, which throws confetti when it is shown.
 Node Finale(const Stage& stage);
 
+/// A prize rosette with a smiling star, bobbing in a soft light among twinkles: the crown of an ending, for
+/// the empty wall above it. Hidden until its parent is shown; it pops in `delay` seconds later.
+Node Rosette(Node parent, float delay);
+
 /// The frames of the potatoes' faces.
 enum class PotatoMood { kSmile, kGiggle, kWow, kSleepy };
 

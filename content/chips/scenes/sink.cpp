@@ -12,6 +12,7 @@ constexpr Vec2 kBasket{0, -565};
 constexpr Vec2 kToolRest{100, -510};
 constexpr Vec2 kPeelPlaces[] = {{-125, 90}, {0, 115}, {125, 90}};  // From the potato's centre.
 constexpr Vec2 kBlade{0, 104};
+constexpr Vec2 kRosette{0, 240};  // Where the holder hung, between the shelves.
 
 using enum PotatoMood;
 
@@ -169,7 +170,7 @@ void Peeler(Node canvas, PeelPotatoScene& scene) {
 }
 
 /// When the last potato is peeled, the basket comes back with all of them in it, clean and smiling. Each
-/// hops as it settles and then bobs, and a bubble says that they are happy.
+/// hops as it settles and then bobs, a bubble says that they are happy, and a rosette hangs above the sink.
 void PeeledBasket(Node finale) {
     constexpr float kScale = 0.42f, kSlide = 0.8f, kHop = 0.12f;
     const Node basket = finale.Group("PeeledPotatoes").At(kBasket);
@@ -189,6 +190,7 @@ void PeeledBasket(Node finale) {
     arrival.On(bubble).With(PopIn(kPopInSeconds), kSlide + kHop * static_cast<float>(count));
     basket.Particles("Twinkles", Twinkles({460, 300}, 8)).At(0, 140);
     basket.Plays(arrival);
+    Rosette(finale, kSlide).At(kRosette);
 }
 
 }  // namespace
