@@ -53,6 +53,13 @@ long PixelsChanged(const Pixels& before) {
     return changed;
 }
 
+float ShareOfWidthOnScreen(const Object& object) {
+    const float left = WorldToScreen(object.toWorld() * object.rect().min).x;
+    const float right = WorldToScreen(object.toWorld() * object.rect().max).x;
+    const auto shown = [](float x) { return std::clamp(x, 0.f, kScreenSize.x); };
+    return (shown(right) - shown(left)) / (right - left);
+}
+
 /// The pixel of a picture at a point of the world; clear beside it.
 Rgba PixelUnder(const Image& image, Vec2 point) {
     const Pixels& pixels = image.sprite.texture()->pixels();
@@ -150,16 +157,18 @@ TEST_F(TattooSalon, AMachineThatLosesItsFingerStaysWhereItIsAndInksNoMore) {
     EXPECT_GT(PixelsChanged(inked), 0);
 }
 
-TEST_F(TattooSalon, TheMachineCanBeTakenAgainWhereverItIsDropped) {
+TEST_F(TattooSalon, TheMachineCanBeTakenAgainWhereverItIsDroppedAndMostlyShows) {
     Begin(0, 1);
     road.Outline();
     road.TapInk(2);
     const Object& machine = SalonRules().tattooMachine->object();
+    const Object& barrel = *Find("TattooMachine/Body/Pen/Barrel");
     for (const Vec2 far : {Vec2{0, kScreenSize.y}, kScreenSize, Vec2{kScreenSize.x, 0}, Vec2{0}, Vec2{400, 0},
                            Vec2{kScreenSize.x, 700}, Vec2{0, 700}}) {
         SCOPED_TRACE(fmt::format("dropped towards ({}, {})", far.x, far.y));
         Drag(machine, far, 1);
         ASSERT_TRUE(Pointers().Reaches(Spot(machine).pixel(), machine));
+        EXPECT_GE(ShareOfWidthOnScreen(barrel), 0.75f);
     }
 }
 
