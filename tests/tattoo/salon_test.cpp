@@ -53,6 +53,7 @@ long PixelsChanged(const Pixels& before) {
     return changed;
 }
 
+/// How much of an object's width the screen shows, from 0 to 1.
 float ShareOfWidthOnScreen(const Object& object) {
     const float left = WorldToScreen(object.toWorld() * object.rect().min).x;
     const float right = WorldToScreen(object.toWorld() * object.rect().max).x;
@@ -109,6 +110,7 @@ TEST_F(TattooSalon, TheEraseRoadEmptiesThePlace) {
     EXPECT_FALSE(TattooData().UradjeneTetovaze[3]);
 }
 
+// A dab is over before the machine's next check of its work, so only the end of the stroke can find it done.
 TEST_F(TattooSalon, TheStrokeThatFinishesTheJobCountsThoughItEndsBeforeTheNextCheck) {
     Begin(1, 2);
     road.TapStencil(1);
