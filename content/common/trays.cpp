@@ -20,6 +20,22 @@ void Arrow(Node parent, std::string name, Icon icon, float x, ArrowScroller& arr
         .On(Gesture::Up, arrows, &ArrowScroller::ButtonPointerUp);
 }
 
+Rect WorldRect(const Object& object) {
+    return {object.toWorld() * object.rect().min, object.toWorld() * object.rect().max};
+}
+
+/// Tiles fade out at an end of the window beyond which more of them lie, rather than being cut there, so that
+/// the row is seen to go on. The window's picture is its mask.
+void FadeHiddenEnds(Node window, Node content) {
+    constexpr float kSlack = 1 / kPixelsPerUnit;
+    window.EachFrame([window, content, looks = Sheet("common/row_window")] {
+        const Rect shown = WorldRect(window), row = WorldRect(content);
+        const bool hiddenLeft = row.min.x < shown.min.x - kSlack;
+        const bool hiddenRight = row.max.x > shown.max.x + kSlack;
+        window.Get<Image>().sprite = looks.at(hiddenLeft + 2 * hiddenRight);
+    });
+}
+
 }  // namespace
 
 Sprite TileSprite(TileLook look) {
@@ -46,6 +62,7 @@ Node Tray(Node parent, std::string name) {
 ScrollingTiles TileRow(Node parent, float width) {
     const Node window = parent.ScrollRow("ScrollRect", {width - 2 * kArrowRoom, kTileSize.y}, 0);
     const Node content = window["Content"].Anchor(0, 0.5f).Pivot(0, 0.5f).At(0, 0);
+    FadeHiddenEnds(window, content);
 
     // A tile's picture has a margin for its shadow, so neighbours overlap.
     GridLayout& grid = content.Add<GridLayout>();

@@ -37,20 +37,8 @@ void Scrub(Playthrough& player, Vec2 about, float width, const std::function<boo
         player.Move(0.15f, about + Vec2{stroke % 2 == 0 ? width : -width, 0});
 }
 
-/// Takes the machine, and returns how far the finger is from its tip.
-Vec2 TakeMachine(Playthrough& player) {
-    player.Until("the machine", [] {
-        const Ref<Object> machine = Find("TattooMachine");
-        return machine && Pointers().Reaches(Spot(kGrip).pixel(), *machine);
-    });
-    const Vec2 finger = Spot(kGrip).pixel() + Vec2{0, 40};
-    player.Down(kGrip);
-    player.Move(0, finger);
-    return finger - Spot("TattooMachine").pixel();
-}
-
 /// Takes the tip over some of the stencil's eight rows, counted from the top.
-void Sweep(Playthrough& player, Vec2 hold, int firstRow, int endRow) {
+void SweepHeld(Playthrough& player, Vec2 hold, int firstRow, int endRow) {
     const Affine toWorld = SalonRules().stencil->object().toWorld();
     for (int row = firstRow; row < endRow && MachineIsOut(); ++row) {
         const Vec2 start{row % 2 == 0 ? -124 : 124, 112 - 32 * row};
@@ -135,10 +123,10 @@ void SalonRoad::Peel() {
 void SalonRoad::Trace() {
     Await(Tracing);
     Shot("machine", 2.6f);
-    const Vec2 hold = TakeMachine(player);
-    Sweep(player, hold, 0, 5);
+    const Vec2 hold = TakeMachine();
+    SweepHeld(player, hold, 0, 5);
     Shot("tracing");
-    Sweep(player, hold, 5, 8);
+    SweepHeld(player, hold, 5, 8);
     MopUp(player, hold);
 }
 
@@ -153,11 +141,42 @@ void SalonRoad::Wipe() {
 }
 
 void SalonRoad::Colour() {
-    const Vec2 hold = TakeMachine(player);
-    Sweep(player, hold, 0, 5);
+    const Vec2 hold = TakeMachine();
+    SweepHeld(player, hold, 0, 5);
     Shot("colouring");
-    Sweep(player, hold, 5, 8);
+    SweepHeld(player, hold, 5, 8);
     player.Up();
+}
+
+Vec2 SalonRoad::TakeMachine() {
+    player.Until("the machine", [] {
+        const Ref<Object> machine = Find("TattooMachine");
+        return machine && Pointers().Reaches(Spot(kGrip).pixel(), *machine);
+    });
+    const Vec2 finger = Spot(kGrip).pixel() + Vec2{0, 40};
+    player.Down(kGrip);
+    player.Move(0, finger);
+    return finger - Spot("TattooMachine").pixel();
+}
+
+void SalonRoad::Sweep(int firstRow, int endRow) {
+    SweepHeld(player, TakeMachine(), firstRow, endRow);
+    player.Up();
+}
+
+void SalonRoad::Dab() {
+    constexpr float kDabSeconds = 0.1f;
+    // The laser looks at the skin as soon as it is taken, so it must not be taken once the tattoo is off.
+    const auto erased = [] {
+        return SalonRules().Phase == Lasering && IsErased(SalonRules().paintEngine->pixels);
+    };
+    for (int dab = 0; dab < kMostStrokes && MachineIsOut() && !erased(); ++dab) {
+        const std::optional<Vec2> spot = SalonRules().tattooMachine->SpotLeft();
+        if (!spot) break;
+        const Vec2 hold = TakeMachine();
+        player.Move(kDabSeconds, WorldToScreen(*spot) + hold);
+        player.Up();
+    }
 }
 
 void SalonRoad::Soak() {
@@ -174,10 +193,10 @@ void SalonRoad::Soak() {
 
 void SalonRoad::Laser() {
     Await(Lasering);
-    const Vec2 hold = TakeMachine(player);
-    Sweep(player, hold, 0, 4);
+    const Vec2 hold = TakeMachine();
+    SweepHeld(player, hold, 0, 4);
     Shot("laser");
-    Sweep(player, hold, 4, 8);
+    SweepHeld(player, hold, 4, 8);
     MopUp(player, hold);
     Await(Erased);
 }

@@ -28,6 +28,14 @@ struct SalonRoad {
     /// All over, with the ink that is in the machine.
     void Colour();
 
+    /// Takes the machine, and returns how far the finger is from its tip.
+    Vec2 TakeMachine();
+    /// Takes the machine along some of the stencil's eight rows, counted from the top, and lets go.
+    void Sweep(int firstRow, int endRow);
+    /// Goes over what is left to trace or laser in dabs so short that none of the machine's checks falls
+    /// within one.
+    void Dab();
+
     void Soak();
     void Laser();
     void Foam();

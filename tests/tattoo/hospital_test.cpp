@@ -70,6 +70,36 @@ TEST_F(TattooHospital, HastyTapsDoNotPumpTheCuff) {
     EXPECT_EQ(Tool(Exam::BloodPressure).phase(), Phase::Finished);
 }
 
+TEST_F(TattooHospital, TapsOnAPopUpDoNotPumpTheCuffBeneath) {
+    Begin(0);
+    road.Bring(Exam::BloodPressure);
+    Up();
+    const Instrument& cuff = Tool(Exam::BloodPressure);
+    const Object& bulb = *cuff.FingerPressPosition;
+    ASSERT_NE(cuff.tutorialAnim->state(), "HandPointer");
+
+    // A slow press on More games, during which the cuff begins to wait for its pumps; the popup opens over
+    // it.
+    Down("ButtonMoreGames");
+    Until("the cuff to wait", [&] { return cuff.tutorialAnim->state() == "HandPointer"; });
+    Up();
+    const std::string yes = OnPopUp("PopUpMoreGames", "ButtonYes");
+    UntilTouchable(yes);
+    for (int tap = 0; tap < 3; ++tap) Tap(bulb);
+    Tap(yes);
+    Wait(1.5f);
+
+    for (int pump = 0; pump < 2; ++pump) {
+        Tap(bulb);
+        Wait(1.1f);
+    }
+    Wait(3);
+    EXPECT_EQ(cuff.phase(), Phase::AtWork);
+    Tap(bulb);
+    Wait(3);
+    EXPECT_EQ(cuff.phase(), Phase::Finished);
+}
+
 TEST_F(TattooHospital, TheInjectionWaitsForThePadWhichMustBeRubbed) {
     Begin(1);
     Drag(HandleOf(Exam::Injection), Tool(Exam::Injection).target());

@@ -45,6 +45,22 @@ bool IsSolid(Rgba pixel) {
     return ToColor(pixel).a >= 0.95f;
 }
 
+/// How many pixels of the salon's painting differ from those.
+long PixelsChanged(const Pixels& before) {
+    const std::span<const Rgba> now = SalonRules().paintEngine->pixels.all(), then = before.all();
+    long changed = 0;
+    for (std::size_t i = 0; i < now.size(); ++i) changed += now[i] != then[i];
+    return changed;
+}
+
+/// How much of an object's width the screen shows, from 0 to 1.
+float ShareOfWidthOnScreen(const Object& object) {
+    const float left = WorldToScreen(object.toWorld() * object.rect().min).x;
+    const float right = WorldToScreen(object.toWorld() * object.rect().max).x;
+    const auto shown = [](float x) { return std::clamp(x, 0.f, kScreenSize.x); };
+    return (shown(right) - shown(left)) / (right - left);
+}
+
 /// The pixel of a picture at a point of the world; clear beside it.
 Rgba PixelUnder(const Image& image, Vec2 point) {
     const Pixels& pixels = image.sprite.texture()->pixels();
@@ -92,6 +108,70 @@ TEST_F(TattooSalon, TheEraseRoadEmptiesThePlace) {
     Press("ButtonNext");
     Until("Select Place");
     EXPECT_FALSE(TattooData().UradjeneTetovaze[3]);
+}
+
+// A dab is over before the machine's next check of its work, so only the end of the stroke can find it done.
+TEST_F(TattooSalon, TheStrokeThatFinishesTheJobCountsThoughItEndsBeforeTheNextCheck) {
+    Begin(1, 2);
+    road.TapStencil(1);
+    road.Rub();
+    road.Peel();
+    road.Await(Tracing);
+    road.Sweep(0, 6);
+    ASSERT_LT(SalonRules().progressBar->value(), 1);
+    road.Dab();
+    Wait(0.5f);
+    EXPECT_EQ(SalonRules().progressBar->value(), 1);
+    EXPECT_FALSE(SalonRules().tattooMachine->running());
+
+    road.Wipe();
+    road.TapInk(2);
+    road.Colour();
+    Press("ButtonErase");
+    road.Soak();
+    road.Await(Lasering);
+    road.Sweep(0, 6);
+    ASSERT_EQ(SalonRules().Phase, Lasering);
+    road.Dab();
+    Wait(0.5f);
+    EXPECT_EQ(SalonRules().Phase, Erased);
+}
+
+TEST_F(TattooSalon, AMachineThatLosesItsFingerStaysWhereItIsAndInksNoMore) {
+    Begin(1, 2);
+    road.Outline();
+    road.TapInk(2);
+    const Object& machine = SalonRules().tattooMachine->object();
+    const Vec2 hold = road.TakeMachine();
+    const Vec2 centre = Spot(SalonRules().stencil->object()).pixel();
+    Move(0.4f, centre + hold);
+    Focus(false);
+    Focus(true);
+    const Pixels inked = SalonRules().paintEngine->pixels;
+    const Vec2 left = machine.position();
+    Move(0.5f, centre + hold + Vec2{-90, -90});
+    Wait(0.5f);
+    EXPECT_EQ(PixelsChanged(inked), 0);
+    EXPECT_EQ(Distance(machine.position(), left), 0);
+    Up();
+
+    road.Colour();
+    EXPECT_GT(PixelsChanged(inked), 0);
+}
+
+TEST_F(TattooSalon, TheMachineCanBeTakenAgainWhereverItIsDroppedAndMostlyShows) {
+    Begin(0, 1);
+    road.Outline();
+    road.TapInk(2);
+    const Object& machine = SalonRules().tattooMachine->object();
+    const Object& barrel = *Find("TattooMachine/Body/Pen/Barrel");
+    for (const Vec2 far : {Vec2{0, kScreenSize.y}, kScreenSize, Vec2{kScreenSize.x, 0}, Vec2{0}, Vec2{400, 0},
+                           Vec2{kScreenSize.x, 700}, Vec2{0, 700}}) {
+        SCOPED_TRACE(fmt::format("dropped towards ({}, {})", far.x, far.y));
+        Drag(machine, far, 1);
+        ASSERT_TRUE(Pointers().Reaches(Spot(machine).pixel(), machine));
+        EXPECT_GE(ShareOfWidthOnScreen(barrel), 0.75f);
+    }
 }
 
 TEST_F(TattooSalon, ToolsWaitTheirTurnAndFlyBackAndASecondEraseBeginsAgain) {

@@ -7,8 +7,9 @@ constexpr Vec2 TestPointNeedle_DisabledPosition{10000, 10000};
 constexpr int kHalfSide = kStencilSide / 2;
 constexpr std::string_view kWorkCheck = "TestProgress";
 
-/// Enough of it always shows between the buttons and the tray for it to be taken again.
-constexpr Rect kReach{{-2.5f, -2.7f}, {2, 2.2f}};
+/// Enough of it always shows between the buttons and the tray for it to be taken again. It hangs to the right
+/// of its tip, so there the tip goes only as far as the stencils' lines need, and most of it stays in sight.
+constexpr Rect kReach{{-2.5f, -2.7f}, {1.5f, 2.2f}};
 
 }  // namespace
 
