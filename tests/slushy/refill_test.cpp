@@ -86,7 +86,7 @@ TEST_F(Refill, ThePitcherKeepsOffTheTopButtonsAndFliesBackFromAMiss) {
     EXPECT_EQ(Find<Image>("PitcherShadow")->color.a, 1);
 }
 
-TEST_F(Refill, ADishThatIsDroppedOrInterruptedGoesBackAndCanBeTakenAgain) {
+TEST_F(Refill, ADishThatIsDroppedOrInterruptedFliesHomeUntouchedAndCanBeTakenAgain) {
     Visit("MixSlush");
     UntilTouchable("IceDish");
     const Vec2 rest = Spot("IceDish").pixel();
@@ -100,6 +100,11 @@ TEST_F(Refill, ADishThatIsDroppedOrInterruptedGoesBackAndCanBeTakenAgain) {
         } else {
             Up();
         }
+        // Half way home a finger takes hold of it and pulls elsewhere; the flight goes on regardless.
+        Wait(0.2f);
+        Down("IceDish");
+        Move(0.5f, rest - Vec2{0, 400});
+        Up();
         Wait(0.6f);
         EXPECT_THAT(Spot("IceDish").pixel(), IsAt(rest));
     }
