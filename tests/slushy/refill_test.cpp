@@ -1,6 +1,8 @@
+#include "framework/tutorial/pointer_tutorial.h"
 #include "games/common/cutting_board.h"
 #include "games/slushy/refill/dish_script.h"
 #include "games/slushy/refill/make_ice_scene.h"
+#include "games/slushy/refill/mix_slush_scene.h"
 #include "tests/support/doors.h"
 #include "tests/support/slushy_refill.h"
 
@@ -211,6 +213,21 @@ TEST_F(Refill, EveryPieceFallsIntoTheJarAndTumblesThereWhileTheHandleTurns) {
     Wait(5);
     EXPECT_EQ(Find("Inside/Slush")->size().y, level) << "A resting finger mixes nothing";
     EXPECT_FALSE(Sounds(&SoundManager::Blender));
+}
+
+TEST_F(Refill, AfterOneDishTheHintPointsAtTheOtherAndTheBlenderWaitsForBoth) {
+    for (const auto& [first, second] : {std::pair{"FruitDish", "IceDish"}, {"IceDish", "FruitDish"}}) {
+        Visit("MixSlush");
+        road.TipDish(first);
+        const Tutorial1& hints = *Tutorial1::Instance();
+        Until("the next hint", [&] { return hints.showing(); });
+        EXPECT_THAT(Spot(hints.animTutorial->object()).pixel(), IsAt(Spot(second).pixel())) << first;
+
+        Wait(4);
+        EXPECT_FALSE(Find<MixSlushScene>()->blenderHandle->enabled()) << first;
+        road.TipDish(second);
+        road.TurnHandle(0.3f);  // Which waits for the handle to come.
+    }
 }
 
 TEST_F(Refill, LeavingDuringAPourDoesNotLockTheDishesForGood) {
