@@ -167,11 +167,31 @@ TEST_F(Refill, TheBackKeyAsksAgainAfterANoAtEveryStation) {
     }
 }
 
+TEST_F(Refill, UnderEachClosingCurtainHomeAndTheBackKeyAskNothingAndTheWayGoesOn) {
+    const auto tryToLeave = [this] {
+        Until("the curtain", IsLeavingScene);
+        Wait(0.5f);  // Half closed.
+        Tap("ButtonHome");
+        Back();
+        EXPECT_FALSE(IsPopUpOpen()) << Scenes().active();
+        EXPECT_EQ(Time().scale, 1) << Scenes().active();
+    };
+    Visit("MakeIce");
+    road.MakeIce();
+    tryToLeave();
+    road.CutFruit();
+    tryToLeave();
+    road.MixSlush();
+    tryToLeave();
+    Until("SelectFlavor");
+}
+
 TEST_F(Refill, EveryFlavourHasItsFruitAndItsNumberOfStrokes) {
     constexpr int kStrokes[] = {3 * 3, 2 * 3, 2 * 3, 5 * 2, 2 * 3, 5 * 2, 4 * 2, 2 * 3, 2 * 3, 2 * 3};
     for (int flavor = 1; const int strokes : kStrokes) {
         Visit("CutFruit", flavor);
         EXPECT_EQ(road.CutFruit(), strokes) << "flavour " << flavor;
+        Until("MixSlush");
         ++flavor;
     }
 }
