@@ -61,6 +61,27 @@ TEST_F(Slushy, AContainerThatRunsDryStopsPouring) {
     EXPECT_FLOAT_EQ(Find<FillCup>()->fullness(), 14.f / 224);
 }
 
+TEST_F(Slushy, ThePourLightensTheGrainUpToWhiteAndNeverDarkensIt) {
+    Begin();
+    GoToFlavors();
+    road.Pour(3);
+    const Pixels& slush = Find<RawImage>("Cup/SlushMask/Slush")->texture->pixels();
+    const Pixels& grain = Texture::Load("slushy/cup/slush_grain")->pixels();
+    int painted = 0, darkened = 0, white = 0;
+    for (int y = 0; y < slush.height(); ++y) {
+        for (int x = 0; x < slush.width(); ++x) {
+            const Rgba poured = slush.Row(y)[x], under = grain.Row(y)[x];
+            if (poured.a == 0) continue;
+            ++painted;
+            darkened += poured.r < under.r || poured.g < under.g || poured.b < under.b;
+            white += poured.r == 255 && under.r < 255;
+        }
+    }
+    EXPECT_GT(painted, 10000);
+    EXPECT_EQ(darkened, 0);
+    EXPECT_GT(white, 0) << "The flavour is light enough to whiten some grain";
+}
+
 TEST_F(Slushy, ACupLeftForARefillComesBackAsItWasAndPoursOn) {
     Begin(0, "99;1;");
     GoToFlavors();

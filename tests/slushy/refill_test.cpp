@@ -1,6 +1,8 @@
+#include "framework/tutorial/pointer_tutorial.h"
 #include "games/common/cutting_board.h"
 #include "games/slushy/refill/dish_script.h"
 #include "games/slushy/refill/make_ice_scene.h"
+#include "games/slushy/refill/mix_slush_scene.h"
 #include "tests/support/doors.h"
 #include "tests/support/slushy_refill.h"
 
@@ -86,7 +88,7 @@ TEST_F(Refill, ThePitcherKeepsOffTheTopButtonsAndFliesBackFromAMiss) {
     EXPECT_EQ(Find<Image>("PitcherShadow")->color.a, 1);
 }
 
-TEST_F(Refill, ADishThatIsDroppedOrInterruptedGoesBackAndCanBeTakenAgain) {
+TEST_F(Refill, ADishThatIsDroppedOrInterruptedFliesHomeUntouchedAndCanBeTakenAgain) {
     Visit("MixSlush");
     UntilTouchable("IceDish");
     const Vec2 rest = Spot("IceDish").pixel();
@@ -100,6 +102,11 @@ TEST_F(Refill, ADishThatIsDroppedOrInterruptedGoesBackAndCanBeTakenAgain) {
         } else {
             Up();
         }
+        // Half way home a finger takes hold of it and pulls elsewhere; the flight goes on regardless.
+        Wait(0.2f);
+        Down("IceDish");
+        Move(0.5f, rest - Vec2{0, 400});
+        Up();
         Wait(0.6f);
         EXPECT_THAT(Spot("IceDish").pixel(), IsAt(rest));
     }
@@ -160,11 +167,31 @@ TEST_F(Refill, TheBackKeyAsksAgainAfterANoAtEveryStation) {
     }
 }
 
+TEST_F(Refill, UnderEachClosingCurtainHomeAndTheBackKeyAskNothingAndTheWayGoesOn) {
+    const auto tryToLeave = [this] {
+        Until("the curtain", IsLeavingScene);
+        Wait(0.5f);  // Half closed.
+        Tap("ButtonHome");
+        Back();
+        EXPECT_FALSE(IsPopUpOpen()) << Scenes().active();
+        EXPECT_EQ(Time().scale, 1) << Scenes().active();
+    };
+    Visit("MakeIce");
+    road.MakeIce();
+    tryToLeave();
+    road.CutFruit();
+    tryToLeave();
+    road.MixSlush();
+    tryToLeave();
+    Until("SelectFlavor");
+}
+
 TEST_F(Refill, EveryFlavourHasItsFruitAndItsNumberOfStrokes) {
     constexpr int kStrokes[] = {3 * 3, 2 * 3, 2 * 3, 5 * 2, 2 * 3, 5 * 2, 4 * 2, 2 * 3, 2 * 3, 2 * 3};
     for (int flavor = 1; const int strokes : kStrokes) {
         Visit("CutFruit", flavor);
         EXPECT_EQ(road.CutFruit(), strokes) << "flavour " << flavor;
+        Until("MixSlush");
         ++flavor;
     }
 }
@@ -206,6 +233,21 @@ TEST_F(Refill, EveryPieceFallsIntoTheJarAndTumblesThereWhileTheHandleTurns) {
     Wait(5);
     EXPECT_EQ(Find("Inside/Slush")->size().y, level) << "A resting finger mixes nothing";
     EXPECT_FALSE(Sounds(&SoundManager::Blender));
+}
+
+TEST_F(Refill, AfterOneDishTheHintPointsAtTheOtherAndTheBlenderWaitsForBoth) {
+    for (const auto& [first, second] : {std::pair{"FruitDish", "IceDish"}, {"IceDish", "FruitDish"}}) {
+        Visit("MixSlush");
+        road.TipDish(first);
+        const Tutorial1& hints = *Tutorial1::Instance();
+        Until("the next hint", [&] { return hints.showing(); });
+        EXPECT_THAT(Spot(hints.animTutorial->object()).pixel(), IsAt(Spot(second).pixel())) << first;
+
+        Wait(4);
+        EXPECT_FALSE(Find<MixSlushScene>()->blenderHandle->enabled()) << first;
+        road.TipDish(second);
+        road.TurnHandle(0.3f);  // Which waits for the handle to come.
+    }
 }
 
 TEST_F(Refill, LeavingDuringAPourDoesNotLockTheDishesForGood) {

@@ -61,8 +61,8 @@ int RefillRoad::CutFruit() {
     player.Until("CutFruit");
     const Ref<CuttingBoard> board = Find<CuttingBoard>();
     for (int strokes = 0;; ++strokes) {
-        player.Until("the next stroke", [&] { return !board || board->armed(); });
-        if (!board) return strokes;
+        player.Until("the next stroke", [&] { return !board || board->armed() || IsLeavingScene(); });
+        if (!board || IsLeavingScene()) return strokes;
         if (strokes == 0) Shot("fruit_1_whole", 1);
         const Vec2 grip = Spot("Knife").pixel();
         player.Down(grip);

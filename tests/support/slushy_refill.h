@@ -20,7 +20,7 @@ struct RefillRoad {
     void FillCell(int cell);
     void FreezeMold();
 
-    /// "CutFruit". Returns the number of strokes that it took.
+    /// "CutFruit", until its curtain begins to close. Returns the number of strokes that it took.
     int CutFruit();
 
     // "MixSlush". The dishes are "FruitDish" and "IceDish".

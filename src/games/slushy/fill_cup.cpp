@@ -3,6 +3,7 @@
 #include <array>
 
 #include "framework/framework.h"
+#include "framework/paint/quad.h"
 
 namespace playhouse {
 namespace {
@@ -11,21 +12,30 @@ constexpr float kUnitsPerSecond = 25;
 /// Less than this at the bottom of the cup is not worth a blend.
 constexpr int kLeastUnitsToBlend = 4;
 
-/// What the band adds to the grain at each of its alphas.
-std::array<Rgba, 256> AddedByAlpha(Color color) {
-    std::array<Rgba, 256> added;
+/// Of a pixel's lane.
+constexpr std::uint32_t kAlphaBits = 0xFF000000;
+
+/// What the band adds to the grain at each of its alphas, as lanes whose alpha is 0.
+using Added = std::array<std::uint32_t, 256>;
+
+Added AddedByAlpha(Color color) {
+    Added added;
     for (std::size_t alpha = 0; alpha < added.size(); ++alpha)
-        added[alpha] = ToRgba(color * (static_cast<float>(alpha) / 255));
+        added[alpha] = quad::Lane(ToRgba(color * (static_cast<float>(alpha) / 255))) & ~kAlphaBits;
     return added;
 }
 
-/// The grain lightened by the flavour, channel by channel. A cup takes thousands of these a second, so they
-/// are sums of bytes.
-Rgba Tinted(Rgba grain, Rgba added, std::uint8_t alpha) {
-    const auto channel = [](int grainByte, int addedByte) {
-        return static_cast<std::uint8_t>(std::min(255, grainByte + addedByte));
-    };
-    return {channel(grain.r, added.r), channel(grain.g, added.g), channel(grain.b, added.b), alpha};
+/// The grain lightened by the flavour, each channel a sum of bytes that stops at 255, under the band's alpha.
+/// A band is tens of thousands of pixels, 25 times a second, so they go four at a time.
+quad::Quad Tinted(quad::Quad grain, quad::Quad shape, const Added& added) {
+    using Bytes = std::uint8_t __attribute__((vector_size(16)));
+    const quad::Quad alpha = quad::AlphaOf(shape);
+    const quad::Quad lift{added[alpha[0]], added[alpha[1]], added[alpha[2]], added[alpha[3]]};
+    const auto colour = std::bit_cast<Bytes>(grain & ~kAlphaBits);
+    const Bytes sum = colour + std::bit_cast<Bytes>(lift);
+    // A byte that came out below where it began has wrapped round, and all ones make it 255.
+    const auto overflowed = std::bit_cast<Bytes>(sum < colour);
+    return std::bit_cast<quad::Quad>(sum | overflowed) | (shape & kAlphaBits);
 }
 
 }  // namespace
@@ -107,13 +117,20 @@ void FillCup::AddSlushy() {
     const Pixels& grain = SlushiFillBW->pixels();
     Pixels& slush = texture->Edit();
     const int bottom = fillQuantity * fillStep;
-    const std::array<Rgba, 256> added = AddedByAlpha(tmpCol);
+    const Added added = AddedByAlpha(tmpCol);
     for (int y = 0; y < band.height(); ++y) {
-        const std::span<const Rgba> shape = band.Row(y), grainRow = grain.Row(bottom + y);
+        const Rgba* shape = band.Row(y).data();
+        const Rgba* grainRow = grain.Row(bottom + y).data();
         const std::span<Rgba> slushRow = slush.Row(bottom + y);
-        const std::size_t width = std::min(shape.size(), slushRow.size());
-        for (std::size_t x = 0; x < width; ++x)
-            slushRow[x] = Tinted(grainRow[x], added[shape[x].a], shape[x].a);
+        const int width = static_cast<int>(std::min(band.Row(y).size(), slushRow.size()));
+        const auto tint = [&](int x, int count) {
+            const quad::Quad tinted =
+                Tinted(quad::Load(grainRow + x, count), quad::Load(shape + x, count), added);
+            quad::Save(tinted, slushRow.data() + x, count);
+        };
+        int x = 0;
+        for (; x + quad::kPixels <= width; x += quad::kPixels) tint(x, quad::kPixels);
+        if (x < width) tint(x, width - x);
     }
 }
 
