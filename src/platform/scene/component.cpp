@@ -41,12 +41,8 @@ void Component::End() {
     Guarded([this] { OnDestroy(); });
 }
 
-void Component::Guarded(const std::function<void()>& step) const {
-    try {
-        step();
-    } catch (const std::exception& error) {
-        Logs().Fault(fmt::format("{} on \"{}\": {}", NameOf(typeid(*this)), object_->path(), error.what()));
-    }
+void Component::ReportFault(const std::exception& error) const {
+    Logs().Fault(fmt::format("{} on \"{}\": {}", NameOf(typeid(*this)), object_->path(), error.what()));
 }
 
 void Component::StartRoutine(std::string_view name, Routine routine) {

@@ -60,8 +60,16 @@ public:
     bool ListensFor(Gesture gesture) const;
     void Deliver(Gesture gesture, const PointerEvent& event);
 
-    /// Runs a step on this component's behalf, reporting what it throws as a fault.
-    void Guarded(const std::function<void()>& step) const;
+    /// Runs a step on this component's behalf, reporting what it throws as a fault. Every component takes
+    /// several steps a frame, so the step is not wrapped in a `std::function`.
+    template <typename Step>
+    void Guarded(Step&& step) const {
+        try {
+            step();
+        } catch (const std::exception& error) {
+            ReportFault(error);
+        }
+    }
 
     /// The part a component plays in finding what a finger touches. Hit tests ask it of every component
     /// under a finger, which is cheaper than trying a cast to each kind in turn.
@@ -106,6 +114,7 @@ private:
     /// Makes whichever calls are owed since the switches of the component or its object last changed.
     void Refresh();
     void End();
+    void ReportFault(const std::exception& error) const;
     bool Receive(std::string_view name, const Argument& argument);
 
     Object* object_ = nullptr;
