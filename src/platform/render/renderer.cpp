@@ -36,6 +36,21 @@ void Unpremultiply(Pixels& pixels) {
     }
 }
 
+/// Around every patch of the list, widened by `margin` and out to even pixels, within its view.
+Rect DrawnArea(const DrawList& list, float margin) {
+    Vec2 low = list.view().max, high = list.view().min;
+    for (const Patch& patch : list.patches()) {
+        for (const Polygon::Corner& corner : patch.shape.corners()) {
+            low = glm::min(low, corner.at);
+            high = glm::max(high, corner.at);
+        }
+    }
+    if (low.x >= high.x || low.y >= high.y) return {};
+    low = glm::max(2.f * glm::floor((low - margin) / 2.f), list.view().min);
+    high = glm::min(2.f * glm::ceil((high + margin) / 2.f), list.view().max);
+    return {low, high};
+}
+
 }  // namespace
 
 Renderer::Renderer(bool onDesktop) : onDesktop_(onDesktop) {}
@@ -68,6 +83,15 @@ Pixels Renderer::Capture(Vec2 centre, Rect area) {
     Pixels pixels = device().DrawToPixels(ViewFrom(centre, area), area, kNothing);
     Unpremultiply(pixels);
     return pixels;
+}
+
+Renderer::Drawn Renderer::CaptureDrawn(Vec2 centre, float margin) {
+    const DrawList list = ViewFrom(centre, kWholeScreen);
+    const Rect area = DrawnArea(list, margin);
+    if (area.size().x <= 0) return {};
+    Pixels pixels = device().DrawToPixels(list, area, kNothing);
+    Unpremultiply(pixels);
+    return {std::move(pixels), area};
 }
 
 }  // namespace playhouse

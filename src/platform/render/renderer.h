@@ -24,6 +24,14 @@ public:
     /// `area`, in screen pixels, of the view of a camera at `centre`, with true alpha.
     Pixels Capture(Vec2 centre, Rect area);
 
+    struct Drawn {
+        Pixels pixels;
+        Rect area;  ///< In whole screen pixels, with even corners; empty when nothing is drawn.
+    };
+    /// The same, of the whole screen, but only of the part on which anything is drawn, widened by `margin`
+    /// pixels. Making and reading back a screenful costs many frames' time; a photograph is mostly clear.
+    Drawn CaptureDrawn(Vec2 centre, float margin);
+
     /// Opens it if need be. Throws when there is no display, or no OpenGL ES 3.
     Window& window();
 

@@ -70,10 +70,12 @@ TextureRef Camera::Capture(Rect area) const {
 }
 
 Snapshot Camera::CaptureInk() const {
-    const Pixels whole = Screen().Capture(object().position(), {{0, 0}, kScreenSize});
-    const std::optional<Rect> area = InkArea(whole);
+    // Widened so that the ink's border, out to even pixels, is within what is drawn.
+    constexpr float kDrawnMargin = kInkBorder + 2;
+    const auto [drawn, drawnArea] = Screen().CaptureDrawn(object().position(), kDrawnMargin);
+    const std::optional<Rect> area = InkArea(drawn);
     if (!area) return {};
-    return {Texture::Make(Cut(whole, *area)), *area};
+    return {Texture::Make(Cut(drawn, *area)), {area->min + drawnArea.min, area->max + drawnArea.min}};
 }
 
 Ref<Camera> MainCamera() {
