@@ -138,6 +138,30 @@ TEST_F(PaintHistoryTest, UndoRedrawsOnlyTheStepsSinceTheNewestSnapshotAndKeepsTh
     EXPECT_TRUE(history.redoSteps().empty());
 }
 
+TEST_F(PaintHistoryTest, EachFingerThatLocksAnotherAreaIsRedrawnWithinItsOwnArea) {
+    using enum PaintTouch::Phase;
+    const auto at = [](float x) { return PaintHit(glm::vec2{x, 0}); };
+    surface = Surface({"...#..."});
+    surface.customBrushBytes = Image({"."});
+    surface.brushSize = 2;
+    surface.useLockArea = true;
+    const std::vector<std::vector<PaintTouch>> frames = {
+        {{0, Began, at(2)}},
+        {{0, Moved, at(4)}},
+        {{0, Stationary, at(4)}, {1, Began, at(6)}},
+        {{0, Stationary, at(4)}, {1, Moved, at(5)}},
+        {},
+    };
+    for (const auto& touches : frames) painter.TouchPaint(touches);
+    const Pixels live = surface.pixels;
+    ASSERT_EQ(Text(live)[0], "..R#.RR");
+
+    while (!history.steps().empty()) Undo();
+    EXPECT_EQ(Text(surface.pixels)[0], "...#...");
+    while (!history.redoSteps().empty()) history.RedoLastStep(surface);
+    EXPECT_EQ(Text(surface.pixels), Text(live));
+}
+
 TEST_F(PaintHistoryTest, StickerStepsAreUndoneButNotRedone) {
     PaintAnyStroke();
     history.AddStep(UStep(StepType::StickerCreated), surface);

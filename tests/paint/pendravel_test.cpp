@@ -51,6 +51,51 @@ TEST_F(PendravelTest, AFastStrokeIsJoinedStaysInTheLockAreaAndCanBeUndoneAndRedo
     EXPECT_EQ(Shown(30, 50), kRedPaint);
 }
 
+TEST_F(PendravelTest, AStrokeCutShortBySwitchingPaintingOffIsItsOwnStepAndCanBeUndoneAndRedone) {
+    const std::pair<std::string_view, std::function<void()>> cuts[] = {
+        {"drawing off", [&] { engine->drawEnabled = false; }},
+        {"engine off", [&] { engine->SetEnabled(false); }},
+    };
+    for (const auto& [name, cut] : cuts) {
+        SCOPED_TRACE(name);
+        undo->ClearSteps();
+        engine->ClearImage();
+        engine->SetEnabled(true);
+        engine->drawEnabled = true;
+        Tap({-100, -100});  // Low on the left; the stroke then runs high on the left.
+
+        Down({-150, 150});
+        Move({-100, 150});
+        cut();
+        Frames(1);
+        EXPECT_EQ(undo->history().steps().size(), 2u) << "recorded as soon as painting stopped";
+        Up();
+
+        undo->UndoLastStep();
+        EXPECT_EQ(Shown(12, 87), kPaper);
+        EXPECT_EQ(Shown(25, 87), kPaper);
+        EXPECT_EQ(Shown(25, 25), kRedPaint) << "the stroke before it stays";
+        undo->RedoLastStep();
+        EXPECT_EQ(Shown(12, 87), kRedPaint);
+        EXPECT_EQ(Shown(25, 87), kRedPaint);
+        EXPECT_EQ(Shown(25, 25), kRedPaint);
+    }
+}
+
+TEST_F(PendravelTest, AnUndoDuringAStrokeTakesBackThatStrokeOnly) {
+    Tap({-100, -100});
+    Down({-150, 150});
+    Move({-100, 150});
+    undo->UndoLastStep();
+    Up();
+    EXPECT_EQ(Shown(12, 87), kPaper);
+    EXPECT_EQ(Shown(25, 25), kRedPaint);
+
+    undo->RedoLastStep();
+    EXPECT_EQ(Shown(12, 87), kRedPaint);
+    EXPECT_EQ(Shown(25, 25), kRedPaint);
+}
+
 TEST_F(PendravelTest, PaintsUnderTheRaySourceAndOnlyWhileEnabled) {
     engine->useAlternativeRay = true;
     engine->raySource = tip;
