@@ -3,6 +3,7 @@
 #include "shell/state/wallet.h"
 #include "tests/slushy/slushy_test.h"
 #include "tests/support/slushy_refill.h"
+#include "tests/support/way_out.h"
 
 namespace playhouse::slushy {
 namespace {
@@ -231,6 +232,64 @@ TEST_F(Slushy, FiftyToppingsGoOnTheSlushAndNextWaitsForAStraw) {
     road.PlaceStraw(6);
     road.Next("DrinkSlush");
     EXPECT_EQ(SlushyData().strawImgIndex, 5);
+}
+
+/// A monkey seldom gets far by itself, so it is handed the game at each station of a refill and at each step
+/// of the decoration, and a grown-up then takes it back to the hub.
+TEST_F(Slushy, NoStationFaultsInAMonkeysHands) {
+    RefillRoad refill{*this};
+    const auto toTheIce = [&] {
+        Begin(0, "99;0;");
+        GoToFlavors();
+        Tap(kHandle);
+        Until("MakeIce");
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> stations{
+        {"the cup", [&] { Begin(); }},
+        {"the molds", toTheIce},
+        {"the pitcher",
+         [&] {
+             toTheIce();
+             refill.ChooseMold(1);
+         }},
+        {"the freezer",
+         [&] {
+             toTheIce();
+             refill.ChooseMold(1);
+             refill.FillMold();
+         }},
+        {"the knife",
+         [&] {
+             toTheIce();
+             refill.MakeIce();
+             Until("CutFruit");
+         }},
+        {"the blender",
+         [&] {
+             toTheIce();
+             refill.MakeIce();
+             refill.CutFruit();
+             Until("MixSlush");
+         }},
+        {"the toppings",
+         [&] {
+             Begin();
+             GoToToppings();
+         }},
+        {"the straws",
+         [&] {
+             Begin();
+             GoToToppings();
+             Press("TopButtonsHolder/ButtonNext");
+         }},
+    };
+    for (const auto& [station, play] : stations) {
+        ++seed;
+        play();
+        Monkey(4);
+        EXPECT_THAT(TakeFaults(), testing::IsEmpty()) << station;
+        FindTheHub(*this);
+    }
 }
 
 TEST_F(Slushy, TheBackKeyAsksFirstAndLeavingStoresWhatWasPoured) {

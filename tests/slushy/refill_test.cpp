@@ -150,6 +150,18 @@ TEST_F(Refill, TimeStandsStillDuringTheQuestionAndRunsAgainHoweverItEnds) {
     EXPECT_EQ(Time().scale, 1);
 }
 
+TEST_F(Refill, LeavingWhileTheFreezerHumsSilencesIt) {
+    Visit("MakeIce");
+    road.MakeIce();
+    Until("the freezer hums", [] { return Sounds(&SoundManager::FreezerOnSound); });
+    Press("ButtonHome");
+    Press("ButtonYes");
+    // The hum would die away by itself about when the next scene is up, so it is listened for at the curtain.
+    Until("the curtain", IsLeavingScene);
+    EXPECT_FALSE(Sounds(&SoundManager::FreezerOnSound));
+    Until("HomeScene");
+}
+
 TEST_F(Refill, TheBackKeyAsksAgainAfterANoAtEveryStation) {
     const auto asked = [] { return IsPopUpOpen(); };
     for (const char* scene : {"MakeIce", "CutFruit", "MixSlush"}) {

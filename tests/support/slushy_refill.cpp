@@ -24,10 +24,7 @@ void RefillRoad::Play(int mold) {
 
 void RefillRoad::MakeIce(int mold) {
     ChooseMold(mold);
-    for (int cell = 1; cell <= 4; ++cell) {
-        FillCell(cell);
-        if (cell == 2) Shot("ice_2_pouring", 1.3f);
-    }
+    FillMold();
     FreezeMold();
     Shot("ice_4_freezing", 3.5f);
     Shot("ice_5_done", 4);
@@ -42,6 +39,13 @@ void RefillRoad::ChooseMold(int mold) {
     player.Until("the mold is in view", [&] { return spot.pixel().x < 550; });
     player.Up();
     player.Tap(spot);
+}
+
+void RefillRoad::FillMold() {
+    for (int cell = 1; cell <= 4; ++cell) {
+        FillCell(cell);
+        if (cell == 2) Shot("ice_2_pouring", 1.3f);
+    }
 }
 
 void RefillRoad::FillCell(int cell) {

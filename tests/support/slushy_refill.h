@@ -17,6 +17,8 @@ struct RefillRoad {
     // "MakeIce". Molds and cells count from 1.
     void MakeIce(int mold = 1);
     void ChooseMold(int mold);
+    /// Every cell, until the freezer is on its way.
+    void FillMold();
     void FillCell(int cell);
     void FreezeMold();
 
