@@ -25,7 +25,8 @@ Vec2 SomewhereTempting(Chance& whim) {
 }  // namespace
 
 void Player::Monkey(float seconds) {
-    if (!whim_) whim_.emplace(~seed);
+    // A new seed starts its own run of whims; the same one carries on where it was.
+    if (!whim_ || whimSeed_ != seed) whim_.emplace(~(whimSeed_ = seed));
     Chance& whim = *whim_;
 
     const auto scribble = [&] {

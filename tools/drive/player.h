@@ -93,7 +93,8 @@ private:
     int framesIntoSecond_ = 0;
     Vec2 finger_{0};
     std::optional<Chance> whim_;
-    std::unique_ptr<App> app_;  ///< Last, as it calls the host until its very end.
+    std::uint64_t whimSeed_ = 0;  ///< The seed that `whim_` was made from.
+    std::unique_ptr<App> app_;    ///< Last, as it calls the host until its very end.
 };
 
 /// Whether a press at an object's centre reaches the object's own handler.
