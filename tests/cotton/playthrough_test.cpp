@@ -5,6 +5,7 @@
 #include "games/cotton/gameplay.h"
 #include "tests/support/cotton_road.h"
 #include "tests/support/doors.h"
+#include "tests/support/way_out.h"
 
 namespace playhouse::cotton {
 namespace {
@@ -332,6 +333,53 @@ TEST(EatingMask, ABiteIsCutOffAtTheEdgeAndItsRingLeavesThinCandy) {
     EXPECT_EQ(EatingMask::CountCandy(mask), 400 * 700 - 64 * 128 + 2);
     EXPECT_EQ(mask.At(0, 350).a, 102);
     EXPECT_EQ(mask.At(1, 350).a, 255);
+}
+
+/// A monkey seldom gets far by itself, so it is handed the game at each of its menus and steps, and a
+/// grown-up then takes it back to the hub.
+TEST_F(CottonCandy, NoStepFaultsInAMonkeysHands) {
+    const auto toTheMachine = [this] {
+        road.Choose(1, 1, 1);
+        road.AwaitTheSwitch();
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> steps{
+        {"the shapes", [] {}},
+        {"the sticks", [this] { road.Pick("Shape", 1); }},
+        {"the flavours",
+         [this] {
+             road.Pick("Shape", 1);
+             road.Pick("Stick", 1);
+         }},
+        {"the machine", toTheMachine},
+        {"the decorations",
+         [this] {
+             road.Choose(1, 1, 1);
+             road.Spin();
+         }},
+        {"the second menu",
+         [this] {
+             road.Choose(1, 1, 1);
+             road.Spin();
+             road.Decorate();
+         }},
+        {"the eating",
+         [this] {
+             road.Choose(1, 1, 1);
+             road.Spin();
+             road.Decorate();
+             road.Unwrap();
+         }},
+    };
+    for (const auto& [step, play] : steps) {
+        SCOPED_TRACE(step);
+        ++seed;
+        Boot();
+        road.Enter();
+        play();
+        Monkey(4);
+        EXPECT_THAT(TakeFaults(), testing::IsEmpty());
+        FindTheHub(*this);
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "games/nails/tattoo_controll.h"
 #include "tests/support/doors.h"
 #include "tests/support/nails_road.h"
+#include "tests/support/way_out.h"
 
 namespace playhouse::nails {
 namespace {
@@ -357,6 +358,42 @@ TEST_F(NailSalonGame, NoSceneFaultsInAMonkeysHands) {
         if (round % kScenes == kFinal) road.Admire();
         for (int second = 0; second < 60 && Scenes().active() != kNailsDoor.home; ++second) Monkey(1);
         EXPECT_THAT(TakeFaults(), testing::IsEmpty()) << "round " << round;
+    }
+}
+
+/// A monkey seldom opens a list and stays in it, so it is handed the salon with each list open, in copying
+/// and in the final scene, and a grown-up then takes it back to the hub.
+TEST_F(NailSalonGame, NoToolFaultsInAMonkeysHands) {
+    const auto onTheHand = [this](const char* tool) { return [this, tool] { road.Open(tool); }; };
+    const auto onTheNail = [this](const char* tool) {
+        return [this, tool] {
+            road.OpenNail(2);
+            road.Open(tool);
+        };
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> stations{
+        {"the shapes", onTheHand("Shapes")},
+        {"the rings", onTheHand("Rings")},
+        {"the bracelets", onTheHand("Bracelets")},
+        {"the tattoos", onTheHand("Tattoos")},
+        {"the polish", onTheNail("Polish")},
+        {"the glitter", onTheNail("Glitter")},
+        {"the patterns", onTheNail("Patterns")},
+        {"the stickers", onTheNail("Stickers")},
+        {"the rhinestones", onTheNail("Rhinestones")},
+        {"the decals", onTheNail("Decals")},
+        {"the copying", [this] { Press("ButtonCopy"); }},
+        {"the final scene", [this] { road.Admire(); }},
+    };
+    for (const auto& [station, play] : stations) {
+        SCOPED_TRACE(station);
+        ++seed;
+        Boot();
+        road.Enter(1);
+        play();
+        Monkey(4);
+        EXPECT_THAT(TakeFaults(), testing::IsEmpty());
+        FindTheHub(*this);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "games/tattoo/instrument.h"
 #include "tests/support/doors.h"
 #include "tests/support/tattoo_road.h"
+#include "tests/support/way_out.h"
 
 namespace playhouse::tattoo {
 namespace {
@@ -137,6 +138,24 @@ TEST_F(TattooHospital, TimeRunsAgainHoweverMoreGamesIsClosed) {
         Wait(0.5f);
         EXPECT_EQ(Time().scale, 1);
         Wait(2);
+    }
+}
+
+/// A monkey seldom finishes an exam by itself, so it is handed the check-up at the start of each, with the
+/// exams before it done and the instrument at the model, and a grown-up then takes it back to the hub.
+TEST_F(TattooHospital, NoExamFaultsInAMonkeysHands) {
+    const std::vector<Exam> exams{Exam::BloodPressure, Exam::Heart, Exam::Temperature, Exam::Cotton,
+                                  Exam::Injection};
+    for (std::size_t next = 0; next < exams.size(); ++next) {
+        SCOPED_TRACE(HandleOf(exams[next]));
+        ++seed;
+        Begin(static_cast<int>(next % 2));
+        for (std::size_t done = 0; done < next; ++done) road.Examine(exams[done]);
+        road.Bring(exams[next]);
+        Up();
+        Monkey(4);
+        EXPECT_THAT(TakeFaults(), testing::IsEmpty());
+        FindTheHub(*this);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "games/tattoo/tattoo_machine.h"
 #include "tests/support/doors.h"
 #include "tests/support/tattoo_salon_road.h"
+#include "tests/support/way_out.h"
 
 namespace playhouse::tattoo {
 namespace {
@@ -389,6 +390,57 @@ TEST_F(TattooSalon, EveryStencilCanBeTracedColouredAllOverAndLaseredOff) {
         Press("ButtonErase");
         road.Soak();
         road.Laser();
+    }
+}
+
+/// A monkey seldom gets far by itself, so it is handed the salon at the start of each of its jobs, and a
+/// grown-up then takes it back to the hub.
+TEST_F(TattooSalon, NoJobFaultsInAMonkeysHands) {
+    const auto toTheInks = [&] {
+        road.Outline();
+        road.TapInk(2);
+    };
+    const auto toTheErase = [&] {
+        toTheInks();
+        road.Colour();
+        Press("ButtonErase");
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> jobs{
+        {"the stencils", [] {}},
+        {"the rub", [&] { road.TapStencil(1); }},
+        {"the peel",
+         [&] {
+             road.TapStencil(1);
+             road.Rub();
+         }},
+        {"the trace",
+         [&] {
+             road.TapStencil(1);
+             road.Rub();
+             road.Peel();
+         }},
+        {"the colours", toTheInks},
+        {"the soak", toTheErase},
+        {"the laser",
+         [&] {
+             toTheErase();
+             road.Soak();
+         }},
+        {"the foam",
+         [&] {
+             toTheErase();
+             road.Soak();
+             road.Laser();
+         }},
+    };
+    for (const auto& [job, play] : jobs) {
+        SCOPED_TRACE(job);
+        ++seed;
+        Begin(1, 2);
+        play();
+        Monkey(4);
+        EXPECT_THAT(TakeFaults(), testing::IsEmpty());
+        FindTheHub(*this);
     }
 }
 
