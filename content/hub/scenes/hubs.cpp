@@ -30,7 +30,9 @@ void Playhouse(Node scene) {
 void FerrisWheel(Node scene) {
     const Hub hub = OpenHub(scene, "hub/menu2/background");
     hub.canvas.Particles("Stars", Twinkles({780, 500}, 4)).At(0, 400);
-    hub.canvas.Picture("Axle", "hub/menu2/axle_star").At(0, -100).Plays(Sway(8, 3.2f));
+    // It smiles like the game buttons around it, so a finger on it gets an answer too.
+    const Node axle = hub.canvas.TouchArea("Axle", {180, 180}).At(0, -100);
+    WobblesWhenTouched(axle, axle.Picture("Picture", "hub/menu2/axle_star"), Sway(8, 3.2f));
     GameButtons(hub, {.places = {{0, 162}, {-249, -19}, {249, -19}, {-154, -312}, {154, -312}},
                       .scale = 0.94f,
                       .idle = GondolaIdle});
