@@ -50,15 +50,18 @@ Node Cups(const Stage& stage, Scene& scene) {
     return cup;
 }
 
-/// A popup that is a page of tiles, "Tiles/Button1" onwards.
+/// A popup that is a page of tiles, "Tiles/Button1" onwards. A short last row is centred.
 Node Catalogue(const Stage& stage, Scene& scene, std::string name, const std::vector<Sprite>& pictures,
                int columns, void (Scene::*select)(int), void (Scene::*close)()) {
     const Grid grid{.columns = columns, .rows = 4, .pitch = {140, 160}};
     const Node popup = PopUp(stage.popUps, std::move(name), {columns * grid.pitch.x + 90, 850});
     const Node tiles = ContentOf(popup).Group("Tiles").At(0, -6);
-    for (int item = 0; item < std::ssize(pictures); ++item) {
+    const int count = static_cast<int>(std::ssize(pictures));
+    const int lastRowStart = (count - 1) / columns * columns;
+    const Vec2 lastRowShift{(columns - (count - lastRowStart)) * grid.pitch.x / 2, 0};
+    for (int item = 0; item < count; ++item) {
         Tile(tiles, fmt::format("Button{}", item + 1), pictures[item])
-            .At(GridCell(item, grid))
+            .At(GridCell(item, grid) + (item >= lastRowStart ? lastRowShift : Vec2{0}))
             .Scale(0.92f)
             .OnClick(scene, select, item);
     }
