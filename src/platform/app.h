@@ -102,6 +102,6 @@ Store& Prefs();
 const std::filesystem::path& DataFolder();
 
 /// The baked pictures, sounds and fonts, found from where the program itself is.
-std::filesystem::path AssetFolder();
+const std::filesystem::path& AssetFolder();
 
 }  // namespace playhouse

@@ -30,11 +30,16 @@ const std::filesystem::path& DataFolder() {
     return App::Current().settings().dataFolder;
 }
 
-std::filesystem::path AssetFolder() {
-    const auto programFolder = std::filesystem::canonical("/proc/self/exe").parent_path();
-    const auto built = programFolder / "assets";
-    const auto installed = programFolder.parent_path() / "share/quorvane-playhouse/assets";
-    return std::filesystem::is_directory(built) ? built : installed;
+// Found once, when the first asset loads: an update may replace the program's file while the
+// game runs, and its link then leads nowhere.
+const std::filesystem::path& AssetFolder() {
+    static const std::filesystem::path folder = [] {
+        const auto programFolder = std::filesystem::canonical("/proc/self/exe").parent_path();
+        const auto built = programFolder / "assets";
+        const auto installed = programFolder.parent_path() / "share/quorvane-playhouse/assets";
+        return std::filesystem::is_directory(built) ? built : installed;
+    }();
+    return folder;
 }
 
 }  // namespace playhouse
