@@ -35,9 +35,11 @@ void WheelShow::OnLateFrame() {
 
     const Jqueryrotate::Price price = Jqueryrotate::PriceOfNextDraw();
     priceIcon->sprite = pricePictures.at(static_cast<int>(price));
-    invitation->speed = turning || price == Jqueryrotate::Price::Tomorrow ? 0 : 1;
+    // The button rests, pale and still, while the wheel turns and once the day's draws are used up.
+    const bool resting = turning || price == Jqueryrotate::Price::Tomorrow;
+    invitation->speed = resting ? 0 : 1;
     lights->speed = turning ? 2.5f : 1;
-    buttonGroup->alpha = MoveTowards(buttonGroup->alpha, turning ? kPaleButton : 1, 4 * Time().delta());
+    buttonGroup->alpha = MoveTowards(buttonGroup->alpha, resting ? kPaleButton : 1, 4 * Time().delta());
 }
 
 void GemCheer::OnStart() {
