@@ -26,7 +26,7 @@ struct Witness : Component {
 
 /// Writes down the calls of each frame too.
 struct FrameWitness : Witness {
-    explicit FrameWitness(Diary& lines) : Witness(lines, "") {
+    explicit FrameWitness(Diary& lines, std::string prefix = "") : Witness(lines, std::move(prefix)) {
         Answers("Answer", &FrameWitness::Note);
         Listens(Gesture::Down, [this](const PointerEvent&) { Note("pointer"); });
     }
@@ -39,6 +39,36 @@ struct FrameWitness : Witness {
     void OnFrame() override { Note("frame"); }
     void OnAnimate() override { Note("animate"); }
     void OnLateFrame() override { Note("late"); }
+};
+
+// Each has one of the calls of a frame.
+struct Physicist : Witness {
+    using Witness::Witness;
+    void OnPhysicsStep() override { Note("physics"); }
+};
+struct Worker : Witness {
+    using Witness::Witness;
+    void OnFrame() override { Note("frame"); }
+};
+struct Mover : Witness {
+    using Witness::Witness;
+    void OnAnimate() override { Note("animate"); }
+};
+struct Sweeper : Witness {
+    using Witness::Witness;
+    void OnLateFrame() override { Note("late"); }
+};
+
+/// Changes the scene once in its frame step, and once in its animation.
+struct Stagehand : Component {
+    void OnFrame() override {
+        std::exchange(inFrame, [] {})();
+    }
+    void OnAnimate() override {
+        std::exchange(inAnimation, [] {})();
+    }
+
+    std::function<void()> inFrame = [] {}, inAnimation = [] {};
 };
 
 struct Diarist {
@@ -67,6 +97,53 @@ TEST_F(SceneTest, AFrameMakesItsCallsInOrder) {
     EXPECT_THAT(Read(),
                 ElementsAre("host", "newcomer start", "physics", "after physics", "pointer", "frame", "timed",
                             "waited", "animate", "late", "frame's end", "disable", "destroy"));
+}
+
+TEST_F(SceneTest, EachCallOfAFrameReachesWhatHasItFrameAfterFrameInTheOrderOfCreation) {
+    Show([&](Node canvas) {
+        canvas.Add<Sweeper>(diary, "1 ");
+        canvas.Add<Mover>(diary, "2 ");
+        canvas.Add<FrameWitness>(diary, "3 ");
+        canvas.Add<Worker>(diary, "4 ");
+        canvas.Add<Physicist>(diary, "5 ");
+        canvas.Add<Sweeper>(diary, "6 ");
+    });
+    Read();
+    for (int frame = 0; frame < 3; ++frame) {
+        app.Frame(kPhysicsStep);
+        EXPECT_THAT(Read(), ElementsAre("3 physics", "5 physics", "3 frame", "4 frame", "2 animate",
+                                        "3 animate", "1 late", "3 late", "6 late"));
+    }
+}
+
+TEST_F(SceneTest, WhatJoinsAFrameIsAnimatedInItAndStartsBeforeItsFirstFrame) {
+    Ref<Stagehand> stagehand;
+    Ref<Witness> early, sleeper, leaver;
+    Show([&](Node canvas) {
+        early = canvas.Add<Mover>(diary, "early ");
+        stagehand = canvas.Add<Stagehand>();
+        sleeper = canvas.Add<FrameWitness>(diary, "sleeper ");
+        leaver = canvas.Add<FrameWitness>(diary, "leaver ");
+        early->SetEnabled(false);
+        sleeper->SetEnabled(false);
+    });
+    stagehand->inFrame = [&] {
+        Node(*Find("Canvas")).Group("New").Add<FrameWitness>(diary, "new ");
+        sleeper->SetEnabled(true);
+        leaver->SetEnabled(false);
+    };
+    // The early one's turn has passed.
+    stagehand->inAnimation = [&] { early->SetEnabled(true); };
+    Read();
+
+    app.Frame(kPhysicsStep);
+    EXPECT_THAT(Read(),
+                ElementsAre("leaver physics", "new create", "new enable", "sleeper enable", "leaver disable",
+                            "early enable", "sleeper animate", "new animate", "early animate"));
+    app.Frame(kPhysicsStep);
+    EXPECT_THAT(Read(), ElementsAre("early start", "sleeper start", "new start", "sleeper physics",
+                                    "new physics", "sleeper frame", "new frame", "early animate",
+                                    "sleeper animate", "new animate", "sleeper late", "new late"));
 }
 
 TEST_F(SceneTest, ALoadEndsTheOldSceneThenCreatesAnnouncesAndStartsTheNew) {

@@ -23,7 +23,7 @@ void Component::Refresh() {
             return;
         }
         created_ = true;
-        world.created_.emplace_back(this);
+        world.Enrol(*this);
         Guarded([this] { OnCreate(); });
     }
     if (!created_ || ending_) return;
@@ -31,8 +31,15 @@ void Component::Refresh() {
     if (!object_->active()) StopAllRoutines();
     const bool shouldRun = enabled_ && object_->active();
     if (std::exchange(running_, shouldRun) != shouldRun) {
+        // An animation may have switched it on after its turn, which it is then owed.
+        if (shouldRun) Objects().moreToAnimate_ = true;
         Guarded([&] { shouldRun ? OnEnable() : OnDisable(); });
     }
+}
+
+void Component::AnimateAgain() {
+    lastAnimated_ = -1;
+    Objects().moreToAnimate_ = true;
 }
 
 void Component::End() {

@@ -16,6 +16,10 @@ namespace playhouse {
 
 class Object;
 
+/// The calls that each frame makes on components, in their order.
+enum class FrameStep : std::uint8_t { PhysicsStep, Frame, Animate, LateFrame };
+inline constexpr int kFrameSteps = 4;
+
 /// One ability of a scene object. Its public fields are set by the scene, after the constructor and before
 /// `OnCreate`; a constructor only says which messages and gestures the component answers.
 ///
@@ -82,16 +86,9 @@ protected:
     virtual void OnEnable() {}
     /// Before the first frame in which the component runs.
     virtual void OnStart() {}
-
-    // The calls of a frame, in their order.
-    virtual void OnPhysicsStep() {}
-    virtual void OnFrame() {}
-    /// For what moves pictures by itself. Unlike the others it does not wait for `OnStart`, so that an
-    /// object shown in this frame is never drawn unposed.
-    virtual void OnAnimate() {}
-    virtual void OnLateFrame() {}
+    // The calls of each frame, `OnPhysicsStep` to `OnLateFrame`, are private, below.
     /// Asks for another `OnAnimate` in this frame, if its turn has passed and others are still having theirs.
-    void AnimateAgain() { lastAnimated_ = -1; }
+    void AnimateAgain();
 
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
@@ -111,6 +108,20 @@ private:
     friend class Object;
     friend class World;
 
+    // The calls of a frame, in their order, to be overridden like the others. The world makes each only on
+    // the components that have it: these empty ones tell it that a component has not, and it is left out of
+    // that step from then on. They are private so that no override calls one as its base's.
+    virtual void OnPhysicsStep() { LeaveOut(FrameStep::PhysicsStep); }
+    virtual void OnFrame() { LeaveOut(FrameStep::Frame); }
+    /// For what moves pictures by itself. Unlike the others it does not wait for `OnStart`, so that an
+    /// object shown in this frame is never drawn unposed.
+    virtual void OnAnimate() { LeaveOut(FrameStep::Animate); }
+    virtual void OnLateFrame() { LeaveOut(FrameStep::LateFrame); }
+
+    void LeaveOut(FrameStep step) { leftOut_ |= StepBit(step); }
+    bool leftOut(FrameStep step) const { return (leftOut_ & StepBit(step)) != 0; }
+    static std::uint8_t StepBit(FrameStep step) { return 1 << static_cast<int>(step); }
+
     /// Makes whichever calls are owed since the switches of the component or its object last changed.
     void Refresh();
     void End();
@@ -123,6 +134,7 @@ private:
     bool running_ = false;
     bool started_ = false;
     bool ending_ = false;
+    std::uint8_t leftOut_ = 0;  ///< The steps found empty, as bits.
     std::int64_t lastAnimated_ = 0;
     std::vector<std::pair<std::string, std::function<void(const Argument&)>>> answers_;
     std::vector<std::pair<Gesture, GestureHandler>> handlers_;

@@ -60,6 +60,12 @@ void World::BuildWhole(const std::function<void()>& build) {
     finish();
 }
 
+void World::Enrol(Component& component) {
+    created_.emplace_back(component);
+    unstarted_.emplace_back(component);
+    for (Components& takers : takers_) takers.emplace_back(component);
+}
+
 template <typename Call>
 void World::EachRunning(Call call) {
     // By index, because a call may create more components; they get their turn too.
@@ -69,42 +75,63 @@ void World::EachRunning(Call call) {
     }
 }
 
-void World::EachStarted(void (Component::*callback)()) {
-    EachRunning([callback](Component& component) {
+template <typename Call>
+void World::EachTaking(FrameStep step, Call call) {
+    Components& takers = takers_[static_cast<int>(step)];
+    // By index, because a call may create more components; they get their turn too.
+    for (std::size_t i = 0; i < takers.size(); ++i) {  // NOLINT(modernize-loop-convert)
+        Component* const component = takers[i].get();
+        if (!component || !component->running_) continue;
+        component->Guarded([&] { call(*component); });
+        // One that turned out to lack the step is left out from now on.
+        if (component->leftOut(step)) {
+            takers[i] = {};
+            listsHaveGaps_ = true;
+        }
+    }
+}
+
+void World::EachStarted(FrameStep step, void (Component::*callback)()) {
+    EachTaking(step, [callback](Component& component) {
         if (component.started_) (component.*callback)();
     });
 }
 
 void World::StartPending() {
-    EachRunning([](Component& component) {
-        if (!std::exchange(component.started_, true)) component.OnStart();
-    });
+    // By index, because a start may create more components; they start too.
+    for (std::size_t i = 0; i < unstarted_.size(); ++i) {  // NOLINT(modernize-loop-convert)
+        Component* const component = unstarted_[i].get();
+        if (!component || !component->running_) continue;
+        unstarted_[i] = {};
+        listsHaveGaps_ = true;
+        component->started_ = true;
+        component->Guarded([component] { component->OnStart(); });
+    }
 }
 
 void World::PhysicsStep() {
-    EachStarted(&Component::OnPhysicsStep);
+    EachStarted(FrameStep::PhysicsStep, &Component::OnPhysicsStep);
 }
 
 void World::Frame() {
-    EachStarted(&Component::OnFrame);
+    EachStarted(FrameStep::Frame, &Component::OnFrame);
 }
 
 void World::Animate() {
     // Further rounds are for those that an animation switched on or set going after their turn had passed.
     constexpr int kMostRounds = 8;
     const std::int64_t frame = Time().frame();
-    bool busy = true;
-    for (int round = 0; round < kMostRounds && std::exchange(busy, false); ++round) {
-        EachRunning([frame, &busy](Component& component) {
-            if (std::exchange(component.lastAnimated_, frame) == frame) return;
-            busy = true;
-            component.OnAnimate();
+    for (int round = 0; round < kMostRounds; ++round) {
+        moreToAnimate_ = false;
+        EachTaking(FrameStep::Animate, [frame](Component& component) {
+            if (std::exchange(component.lastAnimated_, frame) != frame) component.OnAnimate();
         });
+        if (!moreToAnimate_) return;
     }
 }
 
 void World::LateFrame() {
-    EachStarted(&Component::OnLateFrame);
+    EachStarted(FrameStep::LateFrame, &Component::OnLateFrame);
 }
 
 void World::Sweep() {
@@ -117,12 +144,20 @@ void World::Sweep() {
             if (component) {
                 std::erase_if(component->object().components_,
                               [&](const auto& c) { return c.get() == component.get(); });
+                listsHaveGaps_ = true;
             }
         }
     }
     scheduler_.Sweep();
-    std::erase_if(created_, [](const Ref<Component>& component) { return !component; });
+    if (std::exchange(listsHaveGaps_, false) || !graveyard_.empty()) CloseGaps();
     graveyard_.clear();
+}
+
+void World::CloseGaps() {
+    const auto gap = [](const Ref<Component>& component) { return !component; };
+    std::erase_if(created_, gap);
+    std::erase_if(unstarted_, gap);
+    for (Components& takers : takers_) std::erase_if(takers, gap);
 }
 
 void World::DestroyScene() {

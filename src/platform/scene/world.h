@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -47,14 +48,33 @@ private:
     friend class Component;
     friend class Object;
 
+    using Components = std::vector<Ref<Component>>;
+
+    /// Lists a component that has just been created for the calls of every frame.
+    void Enrol(Component& component);
     template <typename Call>
     void EachRunning(Call call);
-    void EachStarted(void (Component::*callback)());
+    template <typename Call>
+    void EachTaking(FrameStep step, Call call);
+    void EachStarted(FrameStep step, void (Component::*callback)());
+    /// Erases the empty entries of the lists.
+    void CloseGaps();
 
     // The scheduler comes last, so that routines end before the objects that their locals may point into.
     std::unique_ptr<Object> root_;
-    std::vector<Ref<Component>> created_;  ///< In the order of creation, which is the order of their calls.
-    std::vector<Ref<Component>> unborn_;   ///< Added or switched while building.
+    // These lists are in the order of creation, which is the order of the calls. A component leaves them by
+    // being destroyed, or by an entry being emptied; the gaps are closed at the frame's end.
+    Components created_;
+    Components unstarted_;
+    /// For each step, the components that have it, or have yet to be found without it.
+    std::array<Components, kFrameSteps> takers_;
+    /// Whether an entry was emptied, or a component removed, since the gaps were last closed. The entries of
+    /// a destroyed object's components empty themselves, and the object is in the graveyard.
+    bool listsHaveGaps_ = false;
+    /// Whether a component may be owed an `OnAnimate` after its turn in this round: it asked, or was switched
+    /// on.
+    bool moreToAnimate_ = false;
+    Components unborn_;  ///< Added or switched while building.
     std::vector<Ref<Object>> doomedObjects_;
     std::vector<Ref<Component>> doomedComponents_;
     std::vector<std::unique_ptr<Referable>> graveyard_;
