@@ -1,7 +1,10 @@
 #include <glm/common.hpp>
 
+#include "platform/render/gles/mesh.h"
 #include "platform/render/renderer.h"
+#include "platform/scene/camera.h"
 #include "platform/store/files.h"
+#include "platform/ui/canvas_drawing.h"
 #include "tests/support/engine_test.h"
 
 namespace playhouse {
@@ -235,6 +238,54 @@ TEST_F(RenderTest, WhatIsBehindAPictureShowsThroughItsHolesAndAroundIt) {
         const auto flawed = [](Rgba pixel) { return pixel.a < 127 || (pixel.b == 0 && pixel.a > 130); };
         EXPECT_EQ(std::ranges::count_if(picture.all(), flawed), 0) << degrees;
     }
+}
+
+/// A red ground, perhaps, a half-clear picture and a blue one through a mask, under a dark wash and then a
+/// light one, if washed, and a blue square in front.
+void Washed(Node canvas, bool grounded, bool washed = true) {
+    if (grounded) canvas.Wash("Ground", Rgb(0xFF0000));
+    canvas.Picture("Half", RightHalf(128));
+    canvas.Picture("Window", RightHalf())
+        .At(0, 300)
+        .Masks()
+        .Picture("Blue", Texture::Make(1, 1, kBlue))
+        .Size(200, 200);
+    if (washed) {
+        canvas.Wash("Dark", Rgb(0x000000).WithAlpha(0.5f));
+        canvas.Wash("Light", kWhite.WithAlpha(0.25f));
+    }
+    canvas.Picture("Front", Texture::Make(20, 20, kBlue)).At(-150, 0);
+}
+
+TEST_F(RenderTest, WashesDimWhatIsBehindThemAsIfDrawnOverIt) {
+    struct Case {
+        bool grounded;
+        Rgba clear, half, masked;
+    };
+    // Over an opaque ground, what the washes cover is drawn as seen through them; over nothing, they are
+    // drawn.
+    for (const auto& [grounded, clear, half, masked] : {
+             Case{true, {159, 64, 64, 255}, {111, 112, 64, 255}, {64, 64, 159, 255}},
+             Case{false, {102, 102, 102, 159}, {78, 137, 78, 207}, {64, 64, 159, 255}},
+         }) {
+        Draw([&](Node canvas) { Washed(canvas, grounded); });
+        EXPECT_THAT(At(-50, 0), Resembles(clear)) << grounded;
+        EXPECT_THAT(At(50, 0), Resembles(half)) << grounded;
+        EXPECT_THAT(At(50, 300), Resembles(masked)) << grounded;
+        EXPECT_THAT(At(-50, 300), Resembles(clear)) << grounded;
+        EXPECT_EQ(At(-150, 0), kBlue) << grounded;
+    }
+}
+
+TEST_F(RenderTest, WashesOverAnOpaqueGroundCostNoDrawing) {
+    const auto vertices = [&](bool washed) {
+        Draw([&](Node canvas) { Washed(canvas, true, washed); });
+        DrawList list(ScreenToWorld(kScreenSize / 2.f), {{0, 0}, kScreenSize});
+        DrawCanvases(list);
+        GpuPictures pictures;
+        return Mesh(list, pictures, 1).vertices().size();
+    };
+    EXPECT_EQ(vertices(true), vertices(false));
 }
 
 /// Has a folder of its own among the baked pictures.

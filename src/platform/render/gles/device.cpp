@@ -80,8 +80,11 @@ void Device::Paint(const DrawList& list, const Rect& area, const Rect& viewport,
 
 void Device::Apply(const Mesh::Material& material, const Affine& screenToTarget) {
     const int stencilCount = static_cast<int>(material.stencils.size());
-    const Program& program = programs_.try_emplace(stencilCount, stencilCount).first->second;
+    const bool veiled = material.veil.a > 0;
+    const Program& program =
+        programs_.try_emplace({stencilCount, veiled}, stencilCount, veiled).first->second;
     program.Use(screenToTarget);
+    if (veiled) program.Veil(material.veil);
     Bind(0, material.picture);
     for (int i = 0; i < stencilCount; ++i) {
         Bind(i + 1, material.stencils[i].layer);

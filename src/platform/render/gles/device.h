@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <utility>
 
 #include "platform/core/heap.h"
 #include "platform/render/gles/mesh.h"
@@ -29,7 +30,7 @@ private:
     Handle<glGenVertexArrays, glDeleteVertexArrays> layout_;
     Handle<glGenBuffers, glDeleteBuffers> vertices_;
     GpuPictures pictures_;
-    std::map<int, Program> programs_;  ///< By the number of stencils.
+    std::map<std::pair<int, bool>, Program> programs_;  ///< By the number of stencils, and whether veiled.
 };
 
 }  // namespace playhouse

@@ -50,14 +50,26 @@ Rect BoundsOf(std::span<const Mesh::Vertex> vertices) {
 Mesh::Mesh(const DrawList& list, GpuPictures& pictures, float zoom) : pictures_(pictures), zoom_(zoom) {
     const std::span patches = list.patches();
     const float wholeView = list.view().size().x * list.view().size().y;
-    const auto hidesAll = [&](const Patch& patch) {
-        return patch.shape.area() > wholeView - 1 && IsOpaque(patch);
+    const auto fillsView = [&](const Patch& patch) { return patch.shape.area() > wholeView - 1; };
+    const auto hidesAll = [&](const Patch& patch) { return fillsView(patch) && IsOpaque(patch); };
+    const auto isWash = [&](const Patch& patch) {
+        return fillsView(patch) && !patch.picture.sprite && patch.stencils.empty() && patch.tint.a < 1;
     };
+    // A wash over the whole view, such as the dimming behind a popup, costs as much as a bare frame. Over an
+    // opaque ground, each patch behind it drawn as seen through it gives the same pixels, and the wash is
+    // left out.
+    const bool grounded = std::ranges::any_of(Backwards(patches), hidesAll);
 
     Covers covers(zoom);
+    Color veil{0, 0, 0, 0};
     std::vector<Visible> visible;
     for (const Patch& patch : Backwards(patches)) {
+        if (grounded && isWash(patch)) {
+            veil = veil + Premultiplied(patch.tint) * (1 - veil.a);
+            continue;
+        }
         visible.push_back(Cull(patch, covers));
+        visible.back().material.veil = veil;
         if (hidesAll(patch)) break;  // The pictures behind it need not even be loaded.
     }
     for (const auto& [patch, material, pieces] : Backwards(visible)) {

@@ -36,6 +36,9 @@ public:
     struct Material {
         Layer picture;
         std::vector<Stencil> stencils;
+        /// Premultiplied: the washes in front of it that cover the whole view, which it is drawn as seen
+        /// through. They are not drawn themselves.
+        Color veil{0, 0, 0, 0};
         bool blended = true;
 
         bool operator==(const Material&) const = default;

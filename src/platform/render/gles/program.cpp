@@ -26,12 +26,17 @@ void main() {{
 constexpr std::string_view kFragmentShader = R"(#version 300 es
 precision highp float;
 uniform highp sampler2D pictures[{layers}];
+uniform vec4 veil;
 in vec2 uv[{layers}];
 in vec4 tint;
 out vec4 color;
 void main() {{
-    color = texture(pictures[0], uv[0]) * tint{stencils};
+    color = texture(pictures[0], uv[0]) * tint{stencils};{veiled}
 }})";
+
+/// Seen through a wash of premultiplied `veil`: the same as the wash drawn over it, once all is drawn.
+constexpr std::string_view kThroughVeil =
+    "\n    color.rgb = color.rgb * (1.0 - veil.a) + veil.rgb * color.a;";
 
 void SetMap(GLint location, const Affine& map) {
     const std::array columns{map.x.x, map.x.y, map.y.x, map.y.y, map.origin.x, map.origin.y};
@@ -40,14 +45,14 @@ void SetMap(GLint location, const Affine& map) {
 
 }  // namespace
 
-Program::Program(int stencilCount) : name_(glCreateProgram()) {
+Program::Program(int stencilCount, bool veiled) : name_(glCreateProgram()) {
     std::string stencils;
     for (int unit = 1; unit <= stencilCount; ++unit) {
         stencils += fmt::format(" * texture(pictures[{0}], uv[{0}]).a", unit);
     }
     const auto source = [&](std::string_view text) {
         return fmt::format(fmt::runtime(text), fmt::arg("layers", stencilCount + 1),
-                           fmt::arg("stencils", stencils));
+                           fmt::arg("stencils", stencils), fmt::arg("veiled", veiled ? kThroughVeil : ""));
     };
     Attach(GL_VERTEX_SHADER, source(kVertexShader).c_str());
     Attach(GL_FRAGMENT_SHADER, source(kFragmentShader).c_str());
@@ -65,6 +70,7 @@ Program::Program(int stencilCount) : name_(glCreateProgram()) {
         glUniform1i(glGetUniformLocation(name_, fmt::format("pictures[{}]", unit).c_str()), unit);
         maps_.push_back(glGetUniformLocation(name_, fmt::format("maps[{}]", unit).c_str()));
     }
+    veil_ = glGetUniformLocation(name_, "veil");
 }
 
 Program::~Program() {
@@ -82,6 +88,10 @@ void Program::Attach(GLenum stage, const char* source) const {
 void Program::Use(const Affine& screenToTarget) const {
     glUseProgram(name_);
     SetMap(maps_.front(), screenToTarget);
+}
+
+void Program::Veil(Color veil) const {
+    glUniform4f(veil_, veil.r, veil.g, veil.b, veil.a);
 }
 
 void Program::PlaceStencil(int index, const Affine& screenToStencil) const {
