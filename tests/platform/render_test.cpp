@@ -18,10 +18,16 @@ constexpr Rgba kSolid{255, 255, 255, 255};
 constexpr Rgba kRed{255, 0, 0, 255};
 constexpr Rgba kBlue{0, 0, 255, 255};
 
+/// Within what rounding may change.
+bool Near(Rgba pixel, Rgba wanted) {
+    const auto near = [](int a, int b) { return std::abs(a - b) <= 3; };
+    return near(pixel.r, wanted.r) && near(pixel.g, wanted.g) && near(pixel.b, wanted.b) &&
+           near(pixel.a, wanted.a);
+}
+
 MATCHER_P(Resembles, wanted, "") {
     *result_listener << fmt::format("which is ({}, {}, {}, {})", arg.r, arg.g, arg.b, arg.a);
-    const auto near = [](int a, int b) { return std::abs(a - b) <= 3; };
-    return near(arg.r, wanted.r) && near(arg.g, wanted.g) && near(arg.b, wanted.b) && near(arg.a, wanted.a);
+    return Near(arg, wanted);
 }
 
 TextureRef Painted(int width, int height, const std::function<Rgba(int x, int y)>& paint) {
@@ -46,6 +52,14 @@ protected:
     void Redraw() { picture = MainCamera()->Capture()->pixels(); }
     /// From the screen's centre.
     Rgba At(int x, int y) const { return picture.At(400 + x, 700 + y); }
+
+    /// Those that drawing the screen now takes.
+    static std::vector<Mesh::Vertex> Triangles() {
+        DrawList list(ScreenToWorld(kScreenSize / 2.f), {{0, 0}, kScreenSize});
+        DrawCanvases(list);
+        GpuPictures pictures;
+        return Mesh(list, pictures, 1).vertices();
+    }
 
     Rect InkBounds() const {
         Rect bounds{kScreenSize, -kScreenSize};
@@ -240,6 +254,49 @@ TEST_F(RenderTest, WhatIsBehindAPictureShowsThroughItsHolesAndAroundIt) {
     }
 }
 
+TEST_F(RenderTest, TheClearMiddleOfAFrameIsNotDrawnAndChangesNoPixel) {
+    // Blue, with a soft rim about a clear middle. Two pixels in the very middle stop it from being left out.
+    const auto frame = [](bool dotted) {
+        return Painted(400, 400, [=](int x, int y) {
+            const int fromMiddle = std::max(std::abs(2 * x - 399), std::abs(2 * y - 399)) / 2;
+            if (dotted && fromMiddle == 0) return kRed;
+            return fromMiddle < 150 ? kClear
+                                    : Rgba{0, 0, 255, fromMiddle == 150 ? std::uint8_t{90} : kSolid.a};
+        });
+    };
+    const auto drawnArea = [] {
+        const std::vector<Mesh::Vertex> triangles = Triangles();
+        float area = 0;
+        for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+            const Vec2 a = triangles[i].place, b = triangles[i + 1].place, c = triangles[i + 2].place;
+            area += std::abs((b - a).x * (c - a).y - (b - a).y * (c - a).x) / 2;
+        }
+        return area;
+    };
+    for (const auto& [degrees, scale] : {std::pair{0.f, 1.f}, {30.f, 1.f}, {90.f, 0.4f}, {-20.f, 1.7f}}) {
+        std::array<Pixels, 2> shots;
+        std::array<float, 2> areas{};
+        for (const bool dotted : {false, true}) {
+            Draw([&](Node canvas) {
+                canvas.Picture("Behind", Texture::Make(800, 1400, {255, 0, 0, 128}));
+                canvas.Picture("Frame", frame(dotted)).Turn(degrees).Scale(scale);
+            });
+            shots[dotted] = picture;
+            areas[dotted] = drawnArea();
+        }
+        EXPECT_LT(areas[0], areas[1] - 0.8f * std::pow(300 * scale, 2)) << degrees;
+        // Triangles cut elsewhere may round the edge of a slanted picture a little otherwise.
+        int differing = 0;
+        for (int y = -700; y < 700; ++y) {
+            for (int x = -400; x < 400; ++x) {
+                const bool nearDots = std::abs(x) < 6 && std::abs(y) < 6;
+                differing += !nearDots && !Near(shots[0].At(400 + x, 700 + y), shots[1].At(400 + x, 700 + y));
+            }
+        }
+        EXPECT_EQ(differing, 0) << degrees;
+    }
+}
+
 /// A red ground, perhaps, a half-clear picture and a blue one through a mask, under a dark wash and then a
 /// light one, if washed, and a blue square in front.
 void Washed(Node canvas, bool grounded, bool washed = true) {
@@ -280,10 +337,7 @@ TEST_F(RenderTest, WashesDimWhatIsBehindThemAsIfDrawnOverIt) {
 TEST_F(RenderTest, WashesOverAnOpaqueGroundCostNoDrawing) {
     const auto vertices = [&](bool washed) {
         Draw([&](Node canvas) { Washed(canvas, true, washed); });
-        DrawList list(ScreenToWorld(kScreenSize / 2.f), {{0, 0}, kScreenSize});
-        DrawCanvases(list);
-        GpuPictures pictures;
-        return Mesh(list, pictures, 1).vertices().size();
+        return Triangles().size();
     };
     EXPECT_EQ(vertices(true), vertices(false));
 }

@@ -73,4 +73,20 @@ void Polygon::KeepInside(const Polygon& other) {
     }
 }
 
+std::vector<Polygon> Polygon::Around(const Polygon& hole) const {
+    if (hole.empty()) return {*this};
+    std::vector<Polygon> pieces;
+    Polygon rest = *this;
+    // What lies beyond each side of the hole in turn.
+    for (std::size_t i = 0; i < hole.corners_.size() && !rest.empty(); ++i) {
+        const Vec2 from = hole.corners_[i].at,
+                   along = hole.corners_[(i + 1) % hole.corners_.size()].at - from;
+        Polygon beyond = rest;
+        beyond.KeepLeftOf(from, -along, Edge::Hard);
+        if (!beyond.empty()) pieces.push_back(std::move(beyond));
+        rest.KeepLeftOf(from, along, Edge::Hard);
+    }
+    return pieces;
+}
+
 }  // namespace playhouse

@@ -28,6 +28,8 @@ public:
     /// Keeps what is on the left of the line that runs through a point in a direction.
     void KeepLeftOf(Vec2 point, Vec2 direction, Edge cut);
     void KeepInside(const Polygon& other);
+    /// The pieces of it that lie outside a convex hole. The seams between them are hard.
+    std::vector<Polygon> Around(const Polygon& hole) const;
 
 private:
     std::vector<Corner> corners_;

@@ -1,6 +1,8 @@
 #include "platform/render/gles/covers.h"
 
+#include <algorithm>
 #include <glm/common.hpp>
+#include <iterator>
 #include <utility>
 
 namespace playhouse {
@@ -24,19 +26,6 @@ Rect BoundsOf(const Polygon& shape) {
     return bounds;
 }
 
-/// Adds to `pieces` what lies beyond each side of the cover in turn.
-void CutAround(const Rect& cover, Polygon shape, std::vector<Polygon>& pieces) {
-    const Polygon outline(cover, Edge::Hard);
-    const auto& corners = outline.corners();
-    for (std::size_t i = 0; i < corners.size(); ++i) {
-        const Vec2 from = corners[i].at, along = corners[(i + 1) % corners.size()].at - from;
-        Polygon beyond = shape;
-        beyond.KeepLeftOf(from, -along, Edge::Hard);
-        if (!beyond.empty()) pieces.push_back(std::move(beyond));
-        shape.KeepLeftOf(from, along, Edge::Hard);
-    }
-}
-
 }  // namespace
 
 void Covers::Add(const Polygon& opaque) {
@@ -48,15 +37,19 @@ void Covers::Add(const Polygon& opaque) {
         {glm::ceil(bounds.min * zoom_ - kSlack) / zoom_, glm::floor(bounds.max * zoom_ + kSlack) / zoom_});
 }
 
-std::vector<Polygon> Covers::Uncovered(Polygon shape) const {
+std::vector<Polygon> Covers::Uncovered(Polygon shape, const Polygon& clear) const {
     std::vector<Polygon> pieces;
-    if (!shape.empty()) pieces.push_back(std::move(shape));
+    if (clear.area() >= kWorthCutting) {
+        pieces = shape.Around(clear);
+    } else if (!shape.empty()) {
+        pieces.push_back(std::move(shape));
+    }
     for (const Rect& cover : rects_) {
         for (Polygon& piece : std::exchange(pieces, {})) {
             const Rect bounds = BoundsOf(piece);
             const Rect hidden{glm::max(bounds.min, cover.min), glm::min(bounds.max, cover.max)};
             if (AreaOf(hidden) >= std::min(kWorthCutting, AreaOf(bounds))) {
-                CutAround(cover, std::move(piece), pieces);
+                std::ranges::move(piece.Around(Polygon(cover, Edge::Hard)), std::back_inserter(pieces));
             } else {
                 pieces.push_back(std::move(piece));
             }

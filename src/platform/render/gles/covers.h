@@ -15,8 +15,9 @@ public:
 
     /// Ignores a shape that is small or slanted.
     void Add(const Polygon& opaque);
-    /// The pieces of a shape that are still worth drawing. The seams between them are hard.
-    std::vector<Polygon> Uncovered(Polygon shape) const;
+    /// The pieces of a shape that are still worth drawing, less what lies in `clear`, a part in which its
+    /// picture is clear. The seams between them are hard.
+    std::vector<Polygon> Uncovered(Polygon shape, const Polygon& clear = Polygon({}, Edge::Hard)) const;
 
 private:
     float zoom_;

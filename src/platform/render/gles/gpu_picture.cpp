@@ -59,10 +59,11 @@ struct Run {
     Run Shared(Run other) const { return {std::max(left, other.left), std::min(right, other.right)}; }
 };
 
-Run OpaqueAboutMiddle(std::span<const Rgba> row) {
+/// The pixels about the middle of a row that all have this alpha.
+Run RunAboutMiddle(std::span<const Rgba> row, std::uint8_t alpha) {
     Run run{static_cast<int>(row.size() / 2), static_cast<int>(row.size() / 2)};
-    while (run.left > 0 && row[run.left - 1].a == 255) --run.left;
-    while (run.right < std::ssize(row) && row[run.right].a == 255) ++run.right;
+    while (run.left > 0 && row[run.left - 1].a == alpha) --run.left;
+    while (run.right < std::ssize(row) && row[run.right].a == alpha) ++run.right;
     return run;
 }
 
@@ -141,23 +142,25 @@ Pixels GpuPicture::Level::Read() const {
 void GpuPicture::Upload(const Sprite& sprite) {
     const glm::ivec2 size = sprite.size();
     ink_.reset();
-    core_ = {};
+    core_ = hole_ = {};
     opaque_ = size.x > 0 && size.y > 0;
     while (!levels_.empty() && (levels_.size() > 1 || levels_.back().size != size)) levels_.pop_back();
     if (!opaque_) return;
     if (levels_.empty()) levels_.emplace_back(size);
 
     Pixels band(size.x, std::min(size.y, kBandRows));
-    std::vector<Run> opaqueRuns;
+    std::vector<Run> opaqueRuns, clearRuns;
     sprite.texture()->Read(sprite.cell(), [&](int y, std::span<const Rgba> row) {
         const int inBand = y % kBandRows;
         const Coverage coverage = Premultiply(row, band.Row(inBand));
         opaque_ = opaque_ && coverage.opaque;
         if (coverage.inked) IncludeInk(ink_, row, y);
-        opaqueRuns.push_back(coverage.opaque ? Run{0, size.x} : OpaqueAboutMiddle(row));
+        opaqueRuns.push_back(coverage.opaque ? Run{0, size.x} : RunAboutMiddle(row, 255));
+        clearRuns.push_back(coverage.inked ? RunAboutMiddle(row, 0) : Run{0, size.x});
         if (inBand == kBandRows - 1 || y == size.y - 1) levels_.front().Write(band, y - inBand, inBand + 1);
     });
     core_ = CoreOf(opaqueRuns);
+    hole_ = CoreOf(clearRuns);
 }
 
 void GpuPicture::Prepare(int level) {

@@ -22,6 +22,8 @@ public:
     const std::optional<Rect>& ink() const { return ink_; }
     /// A large rectangle about the middle in which every pixel is opaque. It may be empty.
     const Rect& core() const { return core_; }
+    /// The same, in which every pixel is clear, such as the inside of a glass drawn in outline.
+    const Rect& hole() const { return hole_; }
 
     /// Makes the copies halved up to `level` times that are still missing. Reading a picture back waits for
     /// whatever has been drawn, so this is best done before the frame's first drawing.
@@ -46,7 +48,7 @@ private:
 
     std::vector<Level> levels_;
     std::optional<Rect> ink_;
-    Rect core_;
+    Rect core_, hole_;
     bool opaque_ = false;
 };
 

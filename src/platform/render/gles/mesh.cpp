@@ -103,11 +103,13 @@ Mesh::Visible Mesh::Cull(const Patch& patch, Covers& covers) {
         const Layer layer = Prepare(stencil, shape);
         if (!layer.picture->opaque()) material.stencils.push_back({layer, stencil.toScreen.Inverse()});
     }
-    std::vector<Polygon> pieces = covers.Uncovered(shape);
+    const GpuPicture& picture = *material.picture.picture;
+    const float blur = BlurAt(material.picture.level);
+    // Drawing a clear pixel changes nothing, but costs as much as any other.
+    std::vector<Polygon> pieces =
+        covers.Uncovered(shape, Placed(picture.hole(), -blur, picture, patch.picture.toScreen));
 
     if (patch.tint.a >= 1 && material.stencils.empty() && !pieces.empty()) {
-        const GpuPicture& picture = *material.picture.picture;
-        const float blur = BlurAt(material.picture.level);
         if (!picture.opaque())
             shape.KeepInside(Placed(picture.core(), -blur, picture, patch.picture.toScreen));
         covers.Add(shape);
