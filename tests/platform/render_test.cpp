@@ -254,16 +254,23 @@ TEST_F(RenderTest, WhatIsBehindAPictureShowsThroughItsHolesAndAroundIt) {
     }
 }
 
-TEST_F(RenderTest, TheClearMiddleOfAFrameIsNotDrawnAndChangesNoPixel) {
-    // Blue, with a soft rim about a clear middle. Two pixels in the very middle stop it from being left out.
-    const auto frame = [](bool dotted) {
-        return Painted(400, 400, [=](int x, int y) {
-            const int fromMiddle = std::max(std::abs(2 * x - 399), std::abs(2 * y - 399)) / 2;
-            if (dotted && fromMiddle == 0) return kRed;
-            return fromMiddle < 150 ? kClear
-                                    : Rgba{0, 0, 255, fromMiddle == 150 ? std::uint8_t{90} : kSolid.a};
-        });
-    };
+/// 400 x 400 and blue, with a soft rim where it meets what is clear. In the reference, barely seen dots in
+/// the middle of the middle row and down both sides leave nothing clear to cut away.
+/// Whether a pixel is clear, by how far it is from the middle across or along, and in both together.
+using Cutout = std::function<bool(int fromMiddle, int fromCentre)>;
+
+TextureRef Cut(const Cutout& clear, bool reference) {
+    return Painted(400, 400, [=](int x, int y) {
+        const int fromMiddle = std::max(std::abs(2 * x - 399), std::abs(2 * y - 399)) / 2;
+        const int fromCentre = (std::abs(2 * x - 399) + std::abs(2 * y - 399)) / 2;
+        const bool dotted = (y == 200 && (x == 199 || x == 200)) || x == 0 || x == 399;
+        if (clear(fromMiddle, fromCentre)) return reference && dotted ? Rgba{0, 0, 255, 1} : kClear;
+        const bool rim = clear(fromMiddle - 1, fromCentre - 1) || clear(fromMiddle + 1, fromCentre + 1);
+        return Rgba{0, 0, 255, rim ? std::uint8_t{90} : kSolid.a};
+    });
+}
+
+TEST_F(RenderTest, WhatIsClearInALargePictureIsNotDrawnAndChangesNoPixel) {
     const auto drawnArea = [] {
         const std::vector<Mesh::Vertex> triangles = Triangles();
         float area = 0;
@@ -273,27 +280,38 @@ TEST_F(RenderTest, TheClearMiddleOfAFrameIsNotDrawnAndChangesNoPixel) {
         }
         return area;
     };
-    for (const auto& [degrees, scale] : {std::pair{0.f, 1.f}, {30.f, 1.f}, {90.f, 0.4f}, {-20.f, 1.7f}}) {
-        std::array<Pixels, 2> shots;
-        std::array<float, 2> areas{};
-        for (const bool dotted : {false, true}) {
-            Draw([&](Node canvas) {
-                canvas.Picture("Behind", Texture::Make(800, 1400, {255, 0, 0, 128}));
-                canvas.Picture("Frame", frame(dotted)).Turn(degrees).Scale(scale);
-            });
-            shots[dotted] = picture;
-            areas[dotted] = drawnArea();
-        }
-        EXPECT_LT(areas[0], areas[1] - 0.8f * std::pow(300 * scale, 2)) << degrees;
-        // Triangles cut elsewhere may round the edge of a slanted picture a little otherwise.
-        int differing = 0;
-        for (int y = -700; y < 700; ++y) {
-            for (int x = -400; x < 400; ++x) {
-                const bool nearDots = std::abs(x) < 6 && std::abs(y) < 6;
-                differing += !nearDots && !Near(shots[0].At(400 + x, 700 + y), shots[1].At(400 + x, 700 + y));
+    struct Case {
+        const char* name;
+        Cutout clear;
+        float savedShare;  ///< Of the whole picture, at the least.
+    };
+    const Case cases[] = {
+        {"frame", [](int fromMiddle, int) { return fromMiddle < 150; }, 0.45f},
+        {"diamond", [](int, int fromCentre) { return fromCentre > 200; }, 0.3f},
+    };
+    for (const auto& [name, clear, savedShare] : cases) {
+        // Only upright pictures are cut, so that the cuts run between pixels.
+        for (const auto& [degrees, scale] : {std::pair{0.f, 1.f}, {90.f, 0.4f}, {180.f, 1.7f}, {30.f, 1.f}}) {
+            std::array<Pixels, 2> shots;
+            std::array<float, 2> areas{};
+            for (const bool reference : {false, true}) {
+                Draw([&](Node canvas) {
+                    canvas.Picture("Behind", Texture::Make(800, 1400, {255, 0, 0, 128}));
+                    canvas.Picture("Cut", Cut(clear, reference))
+                        .At(0.3017f, 0.1037f)
+                        .Turn(degrees)
+                        .Scale(scale);
+                });
+                shots[reference] = picture;
+                areas[reference] = drawnArea();
             }
+            const float saved = degrees == 30 ? 0 : savedShare * std::pow(400 * scale, 2);
+            EXPECT_LE(areas[0], areas[1] - saved) << name << " " << degrees;
+            // Triangles cut elsewhere may round the edge of a slanted picture a little otherwise.
+            const auto differing = std::ranges::mismatch(shots[0].all(), shots[1].all(),
+                                                         [](Rgba a, Rgba b) { return Near(a, b); });
+            EXPECT_EQ(differing.in1, shots[0].all().end()) << name << " " << degrees;
         }
-        EXPECT_EQ(differing, 0) << degrees;
     }
 }
 

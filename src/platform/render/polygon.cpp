@@ -1,6 +1,7 @@
 #include "platform/render/polygon.h"
 
 #include <algorithm>
+#include <glm/common.hpp>
 
 namespace playhouse {
 namespace {
@@ -28,6 +29,20 @@ float Polygon::area() const {
         doubled += Cross(corners_[i - 1].at - corners_[0].at, corners_[i].at - corners_[0].at);
     }
     return doubled / 2;
+}
+
+Rect Polygon::bounds() const {
+    if (empty()) return {};
+    Rect bounds{corners_.front().at, corners_.front().at};
+    for (const Corner& corner : corners_) {
+        bounds = {glm::min(bounds.min, corner.at), glm::max(bounds.max, corner.at)};
+    }
+    return bounds;
+}
+
+bool Polygon::upright() const {
+    const Vec2 size = bounds().size();
+    return !empty() && size.x * size.y - area() <= 1;
 }
 
 Polygon Polygon::Mapped(const Affine& map) const {

@@ -23,6 +23,10 @@ public:
     const std::vector<Corner>& corners() const { return corners_; }
     bool empty() const { return corners_.size() < 3; }
     float area() const;
+    /// The smallest upright rectangle around it; none when it is empty.
+    Rect bounds() const;
+    /// Whether it is an upright rectangle.
+    bool upright() const;
 
     Polygon Mapped(const Affine& map) const;
     /// Keeps what is on the left of the line that runs through a point in a direction.

@@ -8,8 +8,6 @@
 namespace playhouse {
 namespace {
 
-/// In square pixels: to save less than this is not worth the extra triangles.
-constexpr float kWorthCutting = 100 * 100;
 /// In pixels. An edge that only rounding has put short of a pixel's border is on it.
 constexpr float kSlack = 0.01f;
 
@@ -18,35 +16,22 @@ float AreaOf(const Rect& rect) {
     return size.x * size.y;
 }
 
-Rect BoundsOf(const Polygon& shape) {
-    Rect bounds{Vec2(INFINITY), Vec2(-INFINITY)};
-    for (const Polygon::Corner& corner : shape.corners()) {
-        bounds = {glm::min(bounds.min, corner.at), glm::max(bounds.max, corner.at)};
-    }
-    return bounds;
-}
-
 }  // namespace
 
 void Covers::Add(const Polygon& opaque) {
-    if (opaque.area() < kWorthCutting) return;
-    const Rect bounds = BoundsOf(opaque);
-    if (AreaOf(bounds) - opaque.area() > 1) return;
+    if (opaque.area() < kWorthCutting || !opaque.upright()) return;
+    const Rect bounds = opaque.bounds();
     // Cuts that run between the target's pixels can leave no gap.
     rects_.push_back(
         {glm::ceil(bounds.min * zoom_ - kSlack) / zoom_, glm::floor(bounds.max * zoom_ + kSlack) / zoom_});
 }
 
-std::vector<Polygon> Covers::Uncovered(Polygon shape, const Polygon& clear) const {
+std::vector<Polygon> Covers::Uncovered(Polygon shape) const {
     std::vector<Polygon> pieces;
-    if (clear.area() >= kWorthCutting) {
-        pieces = shape.Around(clear);
-    } else if (!shape.empty()) {
-        pieces.push_back(std::move(shape));
-    }
+    if (!shape.empty()) pieces.push_back(std::move(shape));
     for (const Rect& cover : rects_) {
         for (Polygon& piece : std::exchange(pieces, {})) {
-            const Rect bounds = BoundsOf(piece);
+            const Rect bounds = piece.bounds();
             const Rect hidden{glm::max(bounds.min, cover.min), glm::min(bounds.max, cover.max)};
             if (AreaOf(hidden) >= std::min(kWorthCutting, AreaOf(bounds))) {
                 std::ranges::move(piece.Around(Polygon(cover, Edge::Hard)), std::back_inserter(pieces));

@@ -1,6 +1,7 @@
 #include "platform/render/gles/gpu_picture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/common.hpp>
 
 namespace playhouse {
@@ -8,6 +9,10 @@ namespace {
 
 /// Uploading goes in bands of this many rows, which spares a second copy of the whole picture.
 constexpr int kBandRows = 64;
+/// The rows of a band of ink, which is cut to its own width.
+constexpr int kInkBandRows = 32;
+/// Bands that save less of the ink's bounds than this share are not worth their triangles.
+constexpr float kWorthBanding = 0.85f;
 /// Pictures that are out of sight stay uploaded up to this total, about 12 MB.
 constexpr float kMostPixelsHeld = 3e6f;
 
@@ -42,15 +47,6 @@ Coverage Premultiply(std::span<const Rgba> row, std::span<Rgba> result) {
     return {leastAlpha == 255, anyAlpha != 0};
 }
 
-void IncludeInk(std::optional<Rect>& ink, std::span<const Rgba> row, int y) {
-    const auto inked = [](Rgba pixel) { return pixel.a != 0; };
-    const auto first = std::ranges::find_if(row, inked);
-    if (first == row.end()) return;
-    const auto end = std::find_if(row.rbegin(), row.rend(), inked).base();
-    const Rect run{Vec2(first - row.begin(), y), Vec2(end - row.begin(), y + 1)};
-    ink = ink ? Rect{glm::min(ink->min, run.min), glm::max(ink->max, run.max)} : run;
-}
-
 /// The pixels of a row from `left` up to `right`.
 struct Run {
     int left, right;
@@ -58,6 +54,15 @@ struct Run {
     int length() const { return right - left; }
     Run Shared(Run other) const { return {std::max(left, other.left), std::min(right, other.right)}; }
 };
+
+/// From the first pixel that is not clear to the last.
+Run InkOf(std::span<const Rgba> row) {
+    const auto inked = [](Rgba pixel) { return pixel.a != 0; };
+    const auto first = std::ranges::find_if(row, inked);
+    if (first == row.end()) return {0, 0};
+    const auto end = std::find_if(row.rbegin(), row.rend(), inked).base();
+    return {static_cast<int>(first - row.begin()), static_cast<int>(end - row.begin())};
+}
 
 /// The pixels about the middle of a row that all have this alpha.
 Run RunAboutMiddle(std::span<const Rgba> row, std::uint8_t alpha) {
@@ -142,6 +147,7 @@ Pixels GpuPicture::Level::Read() const {
 void GpuPicture::Upload(const Sprite& sprite) {
     const glm::ivec2 size = sprite.size();
     ink_.reset();
+    inkRows_.clear();
     core_ = hole_ = {};
     opaque_ = size.x > 0 && size.y > 0;
     while (!levels_.empty() && (levels_.size() > 1 || levels_.back().size != size)) levels_.pop_back();
@@ -154,7 +160,12 @@ void GpuPicture::Upload(const Sprite& sprite) {
         const int inBand = y % kBandRows;
         const Coverage coverage = Premultiply(row, band.Row(inBand));
         opaque_ = opaque_ && coverage.opaque;
-        if (coverage.inked) IncludeInk(ink_, row, y);
+        const Run ink = coverage.inked ? InkOf(row) : Run{0, 0};
+        inkRows_.emplace_back(ink.left, ink.right);
+        if (ink.length() > 0) {
+            const Rect run{Vec2(ink.left, y), Vec2(ink.right, y + 1)};
+            ink_ = ink_ ? Rect{glm::min(ink_->min, run.min), glm::max(ink_->max, run.max)} : run;
+        }
         opaqueRuns.push_back(coverage.opaque ? Run{0, size.x} : RunAboutMiddle(row, 255));
         clearRuns.push_back(coverage.inked ? RunAboutMiddle(row, 0) : Run{0, size.x});
         if (inBand == kBandRows - 1 || y == size.y - 1) levels_.front().Write(band, y - inBand, inBand + 1);
@@ -173,6 +184,27 @@ void GpuPicture::Prepare(int level) {
 void GpuPicture::Bind(int level, Texture::Filter filter) {
     Prepare(level);
     levels_[level].Bind(filter == Texture::Filter::Point ? GL_NEAREST : GL_LINEAR);
+}
+
+std::vector<Rect> GpuPicture::InkBands(float reach) const {
+    const int height = static_cast<int>(inkRows_.size()), spread = static_cast<int>(std::ceil(reach));
+    if (!ink_ || height < 2 * kInkBandRows) return {};
+    std::vector<Rect> bands;
+    float banded = 0;
+    for (int bottom = 0; bottom < height; bottom += kInkBandRows) {
+        const int top = std::min(bottom + kInkBandRows, height);
+        Run inked{static_cast<int>(size().x), 0};
+        for (int y = std::max(0, bottom - spread); y < std::min(height, top + spread); ++y) {
+            if (inkRows_[y].x >= inkRows_[y].y) continue;
+            inked = {std::min(inked.left, inkRows_[y].x), std::max(inked.right, inkRows_[y].y)};
+        }
+        if (inked.length() <= 0) continue;
+        bands.push_back({Vec2(inked.left - reach, bottom), Vec2(inked.right + reach, top)});
+        banded += bands.back().size().x * bands.back().size().y;
+    }
+    const Vec2 whole = ink_->size() + 2 * reach;
+    if (banded > kWorthBanding * whole.x * whole.y) return {};
+    return bands;
 }
 
 GpuPictures::GpuPictures() {

@@ -24,6 +24,9 @@ public:
     const Rect& core() const { return core_; }
     /// The same, in which every pixel is clear, such as the inside of a glass drawn in outline.
     const Rect& hole() const { return hole_; }
+    /// Upright rectangles, one for each band of rows that has ink, each as wide as the ink in it and in the
+    /// rows within `reach`, and widened by that. None when they would save little of the ink's bounds.
+    std::vector<Rect> InkBands(float reach) const;
 
     /// Makes the copies halved up to `level` times that are still missing. Reading a picture back waits for
     /// whatever has been drawn, so this is best done before the frame's first drawing.
@@ -48,6 +51,8 @@ private:
 
     std::vector<Level> levels_;
     std::optional<Rect> ink_;
+    /// Of each row, its first pixel that is not clear and the one after its last.
+    std::vector<glm::ivec2> inkRows_;
     Rect core_, hole_;
     bool opaque_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <glm/common.hpp>
+#include <iterator>
 
 #include "platform/core/backwards.h"
 
@@ -35,6 +36,15 @@ float BlurAt(int level) {
 Polygon Placed(const Rect& part, float margin, const GpuPicture& picture, const Affine& toScreen) {
     const Rect share{(part.min - margin) / picture.size(), (part.max + margin) / picture.size()};
     return Polygon(share, Edge::Hard).Mapped(toScreen);
+}
+
+/// An upright map without what rounding has left of a turn, so that each row of a picture lands on the same
+/// line of the screen, wherever along it.
+Affine Squared(Affine map) {
+    const bool turned = std::abs(map.x.x) < std::abs(map.x.y);
+    (turned ? map.x.x : map.x.y) = 0;
+    (turned ? map.y.y : map.y.x) = 0;
+    return map;
 }
 
 Rect BoundsOf(std::span<const Mesh::Vertex> vertices) {
@@ -103,18 +113,56 @@ Mesh::Visible Mesh::Cull(const Patch& patch, Covers& covers) {
         const Layer layer = Prepare(stencil, shape);
         if (!layer.picture->opaque()) material.stencils.push_back({layer, stencil.toScreen.Inverse()});
     }
+    std::vector<Polygon> pieces;
+    for (Polygon& inked : Inked(shape, patch.picture.toScreen, material.picture)) {
+        std::ranges::move(covers.Uncovered(std::move(inked)), std::back_inserter(pieces));
+    }
     const GpuPicture& picture = *material.picture.picture;
     const float blur = BlurAt(material.picture.level);
-    // Drawing a clear pixel changes nothing, but costs as much as any other.
-    std::vector<Polygon> pieces =
-        covers.Uncovered(shape, Placed(picture.hole(), -blur, picture, patch.picture.toScreen));
-
     if (patch.tint.a >= 1 && material.stencils.empty() && !pieces.empty()) {
         if (!picture.opaque())
             shape.KeepInside(Placed(picture.core(), -blur, picture, patch.picture.toScreen));
         covers.Add(shape);
     }
     return {&patch, std::move(material), std::move(pieces)};
+}
+
+// Drawing a clear pixel changes nothing, but costs as much as any other. Only an upright picture is cut, so
+// that the seams between its pieces can run between the target's pixels, where they leave no gap and draw no
+// pixel twice.
+std::vector<Polygon> Mesh::Inked(const Polygon& shape, const Affine& toScreen, const Layer& layer) const {
+    const GpuPicture& picture = *layer.picture;
+    if (picture.opaque() || !Placed({{0, 0}, picture.size()}, 0, picture, toScreen).upright()) return {shape};
+
+    const float blur = BlurAt(layer.level);
+    const Affine fromPixels = Squared(toScreen) * Affine::Of(Vec2{0}, 0, 1.f / picture.size());
+    const int across = fromPixels.y.y != 0 ? 1 : 0;  // The axis of the screen along which rows follow.
+    // The row nearest to one that lies between the target's pixels, up to half of one away.
+    const auto seam = [&](float row) {
+        const float at = fromPixels.origin[across] + row * fromPixels.y[across];
+        return (std::round(at * zoom_) / zoom_ - fromPixels.origin[across]) / fromPixels.y[across];
+    };
+    const float halfPixel = 0.5f / (zoom_ * std::abs(fromPixels.y[across]));
+    std::vector<Rect> bands = picture.InkBands(blur + halfPixel);
+    for (std::size_t i = 1; i < bands.size(); ++i) {
+        if (bands[i - 1].max.y == bands[i].min.y) bands[i - 1].max.y = bands[i].min.y = seam(bands[i].min.y);
+    }
+    const Rect hole = Placed(picture.hole(), -blur, picture, Squared(toScreen)).bounds();
+    const Polygon clear({glm::ceil(hole.min * zoom_) / zoom_, glm::floor(hole.max * zoom_) / zoom_},
+                        Edge::Hard);
+    if (bands.empty() && clear.area() < kWorthCutting) return {shape};
+    if (bands.empty()) bands.push_back({{0, 0}, picture.size()});
+    std::vector<Polygon> pieces;
+    for (const Rect& band : bands) {
+        Polygon piece = shape;
+        piece.KeepInside(Polygon(band, Edge::Hard).Mapped(fromPixels));
+        if (clear.area() < kWorthCutting) {
+            if (!piece.empty()) pieces.push_back(std::move(piece));
+        } else {
+            std::ranges::move(piece.Around(clear), std::back_inserter(pieces));
+        }
+    }
+    return pieces;
 }
 
 void Mesh::Add(const Patch& patch, Material material, const Polygon& shape) {

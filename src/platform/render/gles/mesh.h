@@ -68,6 +68,8 @@ private:
     bool IsOpaque(const Patch& patch);
     /// Also cuts off what the sprite leaves clear.
     Layer Prepare(const PlacedSprite& placed, Polygon& shape);
+    /// The pieces of a shape worth drawing with its picture.
+    std::vector<Polygon> Inked(const Polygon& shape, const Affine& toScreen, const Layer& layer) const;
     /// Is given the patches from the front to the back.
     Visible Cull(const Patch& patch, Covers& covers);
     void Add(const Patch& patch, Material material, const Polygon& shape);
