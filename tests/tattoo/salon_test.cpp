@@ -231,6 +231,21 @@ TEST_F(TattooSalon, ThePaperComesOffOnlyFromItsCornerTowardsTheUpperLeft) {
     road.Await(Tracing);
 }
 
+// A child stops rubbing when the bar is full: the stroke that fills it must be the one that finishes.
+TEST_F(TattooSalon, TheRubThatFillsTheBarRubsTheStencilOn) {
+    constexpr float kFrame = 1 / 60.f;
+    Begin(0, 1);
+    road.TapStencil(1);
+    road.Await(StencilShown);
+    const Vec2 centre = Spot(SalonRules().stencil->object()).pixel();
+    Down(centre);
+    for (int frame = 0; frame < 600 && !SalonRules().progressBar->full(); ++frame)
+        Move(kFrame, centre + Vec2{frame % 2 == 0 ? 60 : -60, 0});
+    Up();
+    Wait(0.5f);
+    EXPECT_EQ(SalonRules().Phase, RubbedOn);
+}
+
 TEST_F(TattooSalon, AButtonShowsBadgesAndSelectsTheSameStencilAndUnlocksOutlastTheRun) {
     const std::string stencils = "TattooButtonsHolder", inks = "InkButtonsHolder";
     Begin(0, 1, 1);

@@ -54,9 +54,10 @@ void ApplyStencil::OnFrame() {
 
 void ApplyStencil::Rub() {
     ProgressBar& bar = *gameplay->progressBar;
-    if (bar.full()) return gameplay->StencilApplied();
     bar.SetProgress(bar.value() + kRubPerSecond * Time().delta());
     PlaySound(&TattooSoundManager::Cotton);
+    // In the same stroke: a child stops rubbing once the bar is full.
+    if (bar.full()) gameplay->StencilApplied();
 }
 
 void ApplyStencil::Peel() {
