@@ -214,7 +214,6 @@ TEST_F(SceneTest, FindingSeesActiveObjectsAtAnyDepthAndChildrenSeeAll) {
         menus.Group("Hidden").Hidden();
     });
     EXPECT_EQ(Find("Menus/Shown")->path(), "Canvas/Deep/Menus/Shown");
-    EXPECT_EQ(FindTagged("Potato"), Find("Shown"));
     EXPECT_FALSE(Find("Hidden") || Find("Canvas/Shown") || Find(""));
     EXPECT_TRUE(Find("Deep")->FindChild("Menus/Hidden"));
     EXPECT_THROW(Find("Deep")->Child(1), std::out_of_range);

@@ -51,10 +51,9 @@ public:
     Node Button(std::string name, Sprite sprite) const;
     Node Particles(std::string name, Emitter emitter) const;
     Node Sound(std::string name, std::string clip) const;
-    /// A masked window that scrolls sideways or up and down. Returns the window; its child "Content" has the
-    /// given size and begins at its left or top end.
+    /// A masked window that scrolls sideways. Returns the window; its child "Content" has the given size and
+    /// begins at its left end.
     Node ScrollRow(std::string name, Vec2 window, float contentWidth) const;
-    Node ScrollColumn(std::string name, Vec2 window, float contentHeight) const;
     /// A descendant that is already there.
     Node operator[](std::string_view path) const { return object_->Child(path); }
 

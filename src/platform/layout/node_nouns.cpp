@@ -12,15 +12,6 @@ namespace {
 /// No button is harder to hit than this, however small its picture.
 constexpr float kSmallestButton = 90;
 
-Node ScrollWindow(Node window, Node content, bool horizontal) {
-    window.Tint(kWhite).Masks();
-    ScrollView& view = window.Add<ScrollView>();
-    view.content = content;
-    view.horizontal = horizontal;
-    view.vertical = !horizontal;
-    return window;
-}
-
 }  // namespace
 
 Node Node::MainCamera(std::string name) const {
@@ -99,14 +90,9 @@ Node Node::ScrollRow(std::string name, Vec2 window, float contentWidth) const {
     const Node view = TouchArea(std::move(name), window);
     const Node content =
         view.Group("Content").Size(contentWidth, window.y).At((contentWidth - window.x) / 2, 0);
-    return ScrollWindow(view, content, true);
-}
-
-Node Node::ScrollColumn(std::string name, Vec2 window, float contentHeight) const {
-    const Node view = TouchArea(std::move(name), window);
-    const Node content =
-        view.Group("Content").Size(window.x, contentHeight).At(0, (window.y - contentHeight) / 2);
-    return ScrollWindow(view, content, false);
+    view.Tint(kWhite).Masks();
+    view.Add<ScrollView>().content = content;
+    return view;
 }
 
 }  // namespace playhouse

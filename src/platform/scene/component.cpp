@@ -76,14 +76,6 @@ void Component::CancelCall(std::string_view name) {
     Objects().scheduler().CancelCalls(*this, name);
 }
 
-void Component::CancelAllCalls() {
-    Objects().scheduler().CancelCalls(*this);
-}
-
-bool Component::IsCallPending(std::string_view name) const {
-    return Objects().scheduler().IsPending(*this, name);
-}
-
 void Component::Answers(std::string name, std::function<void(const Argument&)> answer) {
     // A subclass's answer replaces the one that its base gave.
     std::erase_if(answers_, [&](const auto& known) { return known.first == name; });

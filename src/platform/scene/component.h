@@ -47,8 +47,6 @@ public:
     void CallAfter(std::string_view name, float seconds, std::function<void()> call);
     void CallEvery(std::string_view name, float first, float period, std::function<void()> call);
     void CancelCall(std::string_view name);
-    void CancelAllCalls();
-    bool IsCallPending(std::string_view name) const;
 
     /// Makes a method the answer to a named message. It takes nothing or one int, float or string; a
     /// routine is started under the message's name.

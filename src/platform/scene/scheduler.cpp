@@ -56,10 +56,6 @@ void Scheduler::CancelCalls(const Component& owner, Name name) {
     for (const auto& timed : calls_) timed->ended |= timed->Is(owner, name);
 }
 
-bool Scheduler::IsPending(const Component& owner, std::string_view name) const {
-    return std::ranges::any_of(calls_, [&](const auto& timed) { return timed->Is(owner, name); });
-}
-
 void Scheduler::Resume(const std::function<bool(const Running&, Wait::For)>& isDue) {
     ++pass_;
     // By index: a routine that is resumed may start others, which join the end of the list.

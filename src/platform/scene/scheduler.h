@@ -25,7 +25,6 @@ public:
     void Schedule(Component& owner, std::string_view name, float first, float period,
                   std::function<void()> call);
     void CancelCalls(const Component& owner, Name name = {});
-    bool IsPending(const Component& owner, std::string_view name) const;
 
     // Each resumes only those that were waiting when it began.
     void AfterPhysicsStep();

@@ -205,10 +205,6 @@ Ref<Object> Find(std::string_view path) {
     return Search(Objects().root(), [path](Object& object) { return Follow(object, path); });
 }
 
-Ref<Object> FindTagged(std::string_view tag) {
-    return Search(Objects().root(), [tag](Object& object) { return object.tag == tag ? &object : nullptr; });
-}
-
 Object& Instantiate(const Template& build, Object& parent) {
     Object* built = nullptr;
     Objects().BuildWhole([&] { built = &build(parent); });

@@ -86,7 +86,6 @@ World& Objects();
 
 /// The first active object with that name or path. A path may begin at any depth.
 Ref<Object> Find(std::string_view path);
-Ref<Object> FindTagged(std::string_view tag);
 
 /// The first T on an active object.
 template <typename T>

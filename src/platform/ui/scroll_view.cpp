@@ -34,16 +34,8 @@ float ScrollView::horizontalPosition() const {
     return PositionAlong(0);
 }
 
-float ScrollView::verticalPosition() const {
-    return PositionAlong(1);
-}
-
 void ScrollView::SetHorizontalPosition(float position) {
     SetPositionAlong(0, position);
-}
-
-void ScrollView::SetVerticalPosition(float position) {
-    SetPositionAlong(1, position);
 }
 
 float ScrollView::PositionAlong(int axis) const {

@@ -22,11 +22,9 @@ public:
     /// Of the content, in pixels a second.
     Vec2 velocity{0};
 
-    /// 0 with the content's left (bottom) edge at the window's, 1 with its right (top) edge at the window's.
+    /// 0 with the content's left edge at the window's, 1 with its right edge at the window's.
     float horizontalPosition() const;
-    float verticalPosition() const;
     void SetHorizontalPosition(float position);
-    void SetVerticalPosition(float position);
 
 protected:
     void OnLateFrame() override;
