@@ -370,15 +370,18 @@ TEST_F(CottonCandy, NoStepFaultsInAMonkeysHands) {
              road.Unwrap();
          }},
     };
-    for (const auto& [step, play] : steps) {
-        SCOPED_TRACE(step);
-        ++seed;
-        Boot();
-        road.Enter();
-        play();
-        Monkey(4);
-        EXPECT_THAT(TakeFaults(), testing::IsEmpty());
-        FindTheHub(*this);
+    for (const int video : kUnlockModes) {
+        for (const auto& [step, play] : steps) {
+            SCOPED_TRACE(fmt::format("{}, video {}", step, video));
+            ++seed;
+            options.flags.video = video;
+            Boot();
+            road.Enter();
+            play();
+            Monkey(MonkeySeconds(kSecondsAtEachStation));
+            EXPECT_THAT(TakeFaults(), testing::IsEmpty());
+            FindTheHub(*this);
+        }
     }
 }
 

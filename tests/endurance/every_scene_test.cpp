@@ -32,7 +32,7 @@ TEST_P(EveryScene, AMonkeyFromItsStartBreaksNothingAndTheHubCanBeFound) {
         EnterGame(*this, door());
         Load(scene);
         Until(scene);
-        Monkey(kMaulingSeconds);
+        Monkey(MonkeySeconds(kMaulingSeconds));
         FindTheHub(*this);
         ASSERT_THAT(TakeFaults(), testing::IsEmpty());
     }

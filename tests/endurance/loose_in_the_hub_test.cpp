@@ -20,7 +20,7 @@ protected:
 TEST_P(LooseInTheHub, AMonkeyThatWandersIntoTheGamesBreaksNothingAndTheHubCanBeFound) {
     constexpr float kMaulingSeconds = 60;
     Boot();
-    Monkey(kMaulingSeconds);
+    Monkey(MonkeySeconds(kMaulingSeconds));
     SCOPED_TRACE("Left in " + Scenes().active());
     FindTheHub(*this);
     ASSERT_THAT(TakeFaults(), testing::IsEmpty());

@@ -385,15 +385,18 @@ TEST_F(NailSalonGame, NoToolFaultsInAMonkeysHands) {
         {"the copying", [this] { Press("ButtonCopy"); }},
         {"the final scene", [this] { road.Admire(); }},
     };
-    for (const auto& [station, play] : stations) {
-        SCOPED_TRACE(station);
-        ++seed;
-        Boot();
-        road.Enter(1);
-        play();
-        Monkey(4);
-        EXPECT_THAT(TakeFaults(), testing::IsEmpty());
-        FindTheHub(*this);
+    for (const int video : kUnlockModes) {
+        for (const auto& [station, play] : stations) {
+            SCOPED_TRACE(fmt::format("{}, video {}", station, video));
+            ++seed;
+            options.flags.video = video;
+            Boot();
+            road.Enter(1);
+            play();
+            Monkey(MonkeySeconds(kSecondsAtEachStation));
+            EXPECT_THAT(TakeFaults(), testing::IsEmpty());
+            FindTheHub(*this);
+        }
     }
 }
 

@@ -283,12 +283,15 @@ TEST_F(Slushy, NoStationFaultsInAMonkeysHands) {
              Press("TopButtonsHolder/ButtonNext");
          }},
     };
-    for (const auto& [station, play] : stations) {
-        ++seed;
-        play();
-        Monkey(4);
-        EXPECT_THAT(TakeFaults(), testing::IsEmpty()) << station;
-        FindTheHub(*this);
+    for (const int video : kUnlockModes) {
+        for (const auto& [station, play] : stations) {
+            ++seed;
+            options.flags.video = video;
+            play();
+            Monkey(MonkeySeconds(kSecondsAtEachStation));
+            EXPECT_THAT(TakeFaults(), testing::IsEmpty()) << station << ", video " << video;
+            FindTheHub(*this);
+        }
     }
 }
 

@@ -1,5 +1,8 @@
 #include "tests/support/way_out.h"
 
+#include <cstdlib>
+#include <string>
+
 #include "shell/bridge/hub_return.h"
 #include "tests/support/doors.h"
 
@@ -40,6 +43,11 @@ void FindTheHub(Playthrough& player) {
     }
     player.Shot("endurance/dead_end");
     throw std::runtime_error("No way out of " + Scenes().active());
+}
+
+float MonkeySeconds(float usual) {
+    const char* seconds = std::getenv("PLAYHOUSE_MONKEY_SECONDS");
+    return seconds ? std::stof(seconds) : usual;
 }
 
 }  // namespace playhouse

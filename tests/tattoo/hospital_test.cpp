@@ -10,8 +10,8 @@ using Phase = Instrument::Phase;
 
 class TattooHospital : public Playthrough {
 protected:
-    void Begin(int model) {
-        options.flags.video = 0;
+    void Begin(int model, int video = 0) {
+        options.flags.video = video;
         Boot();
         road.Enter();
         road.ChooseModel(model);
@@ -146,16 +146,19 @@ TEST_F(TattooHospital, TimeRunsAgainHoweverMoreGamesIsClosed) {
 TEST_F(TattooHospital, NoExamFaultsInAMonkeysHands) {
     const std::vector<Exam> exams{Exam::BloodPressure, Exam::Heart, Exam::Temperature, Exam::Cotton,
                                   Exam::Injection};
-    for (std::size_t next = 0; next < exams.size(); ++next) {
-        SCOPED_TRACE(HandleOf(exams[next]));
-        ++seed;
-        Begin(static_cast<int>(next % 2));
-        for (std::size_t done = 0; done < next; ++done) road.Examine(exams[done]);
-        road.Bring(exams[next]);
-        Up();
-        Monkey(4);
-        EXPECT_THAT(TakeFaults(), testing::IsEmpty());
-        FindTheHub(*this);
+    for (const int video : kUnlockModes) {
+        for (std::size_t next = 0; next < exams.size(); ++next) {
+            SCOPED_TRACE(fmt::format("{}, video {}", HandleOf(exams[next]), video));
+            ++seed;
+            // Only the first model is open without a gift card.
+            Begin(video == 0 ? static_cast<int>(next % 2) : 0, video);
+            for (std::size_t done = 0; done < next; ++done) road.Examine(exams[done]);
+            road.Bring(exams[next]);
+            Up();
+            Monkey(MonkeySeconds(kSecondsAtEachStation));
+            EXPECT_THAT(TakeFaults(), testing::IsEmpty());
+            FindTheHub(*this);
+        }
     }
 }
 

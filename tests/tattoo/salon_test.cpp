@@ -448,14 +448,16 @@ TEST_F(TattooSalon, NoJobFaultsInAMonkeysHands) {
              road.Laser();
          }},
     };
-    for (const auto& [job, play] : jobs) {
-        SCOPED_TRACE(job);
-        ++seed;
-        Begin(1, 2);
-        play();
-        Monkey(4);
-        EXPECT_THAT(TakeFaults(), testing::IsEmpty());
-        FindTheHub(*this);
+    for (const int video : kUnlockModes) {
+        for (const auto& [job, play] : jobs) {
+            SCOPED_TRACE(fmt::format("{}, video {}", job, video));
+            ++seed;
+            Begin(1, 2, video);
+            play();
+            Monkey(MonkeySeconds(kSecondsAtEachStation));
+            EXPECT_THAT(TakeFaults(), testing::IsEmpty());
+            FindTheHub(*this);
+        }
     }
 }
 
