@@ -233,6 +233,22 @@ TEST_F(Chips, TheHomePromptHoldsTheFryLevelAndHomeIsSilent) {
     EXPECT_FALSE(Sounds(&M::FryingSound) || Sounds(&M::FryingSound2));
 }
 
+TEST_F(Chips, TheBackKeyClosesTheMoreGamesNoticeAndTheFryingGoesOn) {
+    GoToFryer();
+    road.StartFrying();
+    Press("ButtonSettings");
+    Press("ButtonMoreGames");
+    UntilTouchable(OnPopUp("PopUpMoreGames", "ButtonYes"));
+    const float held = FryLevel();
+    Back();
+    Wait(1.5f);
+    EXPECT_FALSE(IsPopUpOpen()) << Menus().activeMenu;
+    EXPECT_GT(FryLevel(), held);
+    road.SwitchOffAt(0.4f);
+    road.FillPlate();
+    road.Next("AddSpices");
+}
+
 TEST_F(Chips, AWrongOrHastySpiceButtonChangesNothingAndHomeIsSilent) {
     GoToFryer();
     road.StartFrying();

@@ -1,4 +1,6 @@
+#include "framework/tutorial/pointer_tutorial.h"
 #include "games/slushy/fill_cup.h"
+#include "games/slushy/slushy_flavors_slider.h"
 #include "tests/slushy/slushy_test.h"
 #include "tests/support/slushy_refill.h"
 
@@ -23,6 +25,17 @@ TEST_F(Slushy, TheStripAlwaysRestsOnAContainer) {
         Drag(Spot(from, 1000), Spot(to, 1000));
         UntilTouchable(HandleOf(end));
     }
+}
+
+TEST_F(Slushy, WhenTheCupIsShownAHandPointsAtTheHandleOfTheCentredContainer) {
+    Begin();
+    road.Next("SelectFlavor");
+    const Tutorial1& hints = *Tutorial1::Instance();
+    Until("the hint", [&] { return hints.showing(); });
+    Wait(0.5f);
+    EXPECT_GT(hints.animTutorialHolder->object().Get<CanvasGroup>()->alpha, 0.5f) << "The hand is seen";
+    const int centred = Find<SlushyFlavorsSlider>()->centred().value();
+    EXPECT_THAT(Spot(hints.animTutorial->object()).pixel(), IsAt(Spot(HandleOf(centred)).pixel()));
 }
 
 TEST_F(Slushy, DraggingTheStripEndsThePour) {

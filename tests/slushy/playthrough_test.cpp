@@ -48,6 +48,18 @@ TEST_F(Slushy, PaintingAndMovingAStickerAreHeard) {
     EXPECT_THAT(Audio().TakeStarted(), testing::IsSupersetOf({"common/pop", "common/tick"}));
 }
 
+TEST_F(Slushy, AStrawClicksAsTheFingerTakesIt) {
+    Begin();
+    GoToToppings();
+    Press("TopButtonsHolder/ButtonNext");
+    UntilTouchable("ButtonHome");
+    Audio().TakeStarted();
+    Down(StrawHead(2));
+    Wait(0.1f);
+    EXPECT_THAT(Audio().TakeStarted(), Contains("common/tick"));
+    Up();
+}
+
 TEST_F(Slushy, TheCupThatWasDecoratedIsTheOneThatIsDrunk) {
     Begin();
     road.DecorateCup();

@@ -3,7 +3,7 @@
 #include "games/slushy/refill/dish_script.h"
 #include "games/slushy/refill/make_ice_scene.h"
 #include "games/slushy/refill/mix_slush_scene.h"
-#include "tests/support/doors.h"
+#include "tests/slushy/slushy_test.h"
 #include "tests/support/slushy_refill.h"
 
 namespace playhouse::slushy {
@@ -39,10 +39,6 @@ protected:
 
     RefillRoad road{*this};
 };
-
-MATCHER_P(IsAt, place, "") {
-    return Distance(arg, place) < 1;
-}
 
 TEST_F(Refill, TheChosenMoldAndFlavourEndUpInTheBlender) {
     Visit("MakeIce", 3);

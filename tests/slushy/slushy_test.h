@@ -37,4 +37,8 @@ protected:
     Road road{*this};
 };
 
+MATCHER_P(IsAt, place, "") {
+    return Distance(arg, place) < 1;
+}
+
 }  // namespace playhouse::slushy

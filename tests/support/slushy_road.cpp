@@ -35,6 +35,10 @@ std::string ToppingTile(int item) {
     return fmt::format("SelectDecorationMenu/ScrollRect/Content/Button{}", item);
 }
 
+Vec2 StrawHead(int straw) {
+    return {Spot(fmt::format("StrawPanel/Straw{}", straw)).pixel().x, 240};
+}
+
 void Road::Play() {
     Enter();
     DecorateCup();
@@ -157,8 +161,7 @@ void Road::AddToppings() {
 void Road::PlaceStraw(int straw) {
     player.UntilTouchable("ButtonHome");
     Shot("straws", 1);
-    const Vec2 head{Spot(fmt::format("StrawPanel/Straw{}", straw)).pixel().x, 240};
-    player.Drag(head, {kCup.x, 1100}, 1);
+    player.Drag(StrawHead(straw), {kCup.x, 1100}, 1);
     player.Until("the straw to go in", [] { return Find<Straw>()->bStarwInCup; });
     Shot("straw_in", 0.4f);
 }

@@ -50,5 +50,7 @@ std::string HandleOf(int flavor);
 /// A tile of the patterns' or the stickers' popup.
 std::string TileOn(std::string_view popup, int item);
 std::string ToppingTile(int item);
+/// Where a finger takes that straw of the panel.
+Vec2 StrawHead(int straw);
 
 }  // namespace playhouse::slushy
