@@ -68,7 +68,7 @@ void Road::Enter() {
 void Road::Next(std::string_view scene) {
     player.UntilTouchable("ButtonNext");
     Shot(Scenes().active() + "_done", 0.5f);
-    player.Tap("ButtonNext");
+    player.Press("ButtonNext");
     player.Until(scene);
 }
 

@@ -43,7 +43,7 @@ void Road::Pick(std::string menu, int number) {
     menu.front() = std::tolower(menu.front());
     player.UntilTouchable(button);
     Shot(menu + "_menu", 1);
-    player.Tap(button);
+    player.Press(button);
     Shot(menu + "_chosen", menu == "shape" ? 1.5f : 3.2f);
 }
 

@@ -22,7 +22,7 @@ void EnterGame(Playthrough& player, const Door& door) {
     player.Wait(kGreetingSeconds);
     for (const std::string& answer :
          {OnPopUp("DailyReward", "ButtonCollect"), OnPopUp("PopUpRate", "ButtonNo")}) {
-        if (CanPress(answer)) player.Tap(answer);
+        if (CanPress(answer)) player.Press(answer);
     }
     player.UntilTouchable("ButtonPlay");
 }

@@ -35,6 +35,8 @@ void Road::Open(const std::string& tool) {
 
 void Road::Choose(const std::string& tool, int item) {
     Open(tool);
+    // Not `Press`: the item may be under its lock.
+    player.Wait(player.lookBeforePress);
     player.Tap(fmt::format("Content/Item{}", item));
     player.Wait(0.4f);
 }

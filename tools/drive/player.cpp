@@ -137,6 +137,7 @@ void Player::Tap(const Spot& spot) {
 
 void Player::Press(const std::string& path) {
     UntilTouchable(path);
+    Wait(lookBeforePress);
     Tap(path);
 }
 

@@ -40,6 +40,8 @@ public:
     Logbook::Sink log;
     /// The date and time at which the clock next starts; it runs on with the frames.
     DateTime now = *ParseDateTime("2027-01-05T10:00:00");
+    /// How long `Press` looks at a thing that has become touchable before pressing it.
+    float lookBeforePress = 0;
 
     /// Starts the app at its boot screen, quitting it first if it is running.
     void Launch();
@@ -60,7 +62,7 @@ public:
     void Move(float seconds, const Spot& spot);
     void Up();
     void Tap(const Spot& spot);
-    /// Waits until it can be touched, and taps it.
+    /// Waits until it can be touched, and for `lookBeforePress`, and taps it.
     void Press(const std::string& path);
     /// Rests at the end for a moment, so that what follows the finger catches up.
     void Drag(const Spot& from, const Spot& to, float seconds = 0.5f);
