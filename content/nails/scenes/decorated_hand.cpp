@@ -23,6 +23,9 @@ constexpr Setting kRings[] = {{{-210, -72}, 44, 1},
                               {{146, 117}, -9, 0.92f},
                               {{253, 54}, -25, 0.8f}};
 
+/// Taller than the ring's picture, which ends at the ring.
+constexpr Vec2 kRingTouch{130, 112};
+
 void SmallNail(Node hand, int finger, HandDisplay& display) {
     const Setting& setting = kNails[finger];
     const Node nail =
@@ -52,6 +55,11 @@ ContentDataAsset NailShapes() {
     return {"NailShapes", IconOf(kShapesIcon), Sheet("nails/nail/masks"), Sheet("nails/nail/shape_icons"), 3};
 }
 
+Node RingTouch(Node ring) {
+    ring.Get<Image>().hitMargin = (kRingTouch - ring->size()) / 2.f;
+    return ring;
+}
+
 Node DecoratedHand(Node parent, HandDisplay& display) {
     const Node hand = parent.Group("Hand");
     display.handSprites = SkinsIn("hands");
@@ -68,7 +76,8 @@ Node DecoratedHand(Node parent, HandDisplay& display) {
                               .At(setting.place)
                               .Turn(setting.tilt)
                               .Scale(setting.scale);
-        display.ringsImageHoolders[finger] = ring.Picture("Worn", {"nails/items/rings", 0}).Undrawn();
+        display.ringsImageHoolders[finger] =
+            RingTouch(ring.Picture("Worn", {"nails/items/rings", 0})).Undrawn();
         SmallNail(hand, finger, display);
     }
     return hand;

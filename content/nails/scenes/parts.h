@@ -58,6 +58,10 @@ Node AfterAsking(const Stage& stage, Node button, std::string dialog, std::strin
 /// "ButtonHome", which asks first, as the home scene begins a new hand. Returns its "ButtonYes".
 Node WayHome(const Stage& stage, FigerMenuManager& menus);
 
+/// Gives a ring's picture, worn or offered, a touch area that is a fingertip high even on the little finger,
+/// where the ring is smallest and most tilted. Returns it.
+Node RingTouch(Node ring);
+
 /// A round button with one of the salon's own pictures.
 Node PictureButton(Node parent, std::string name, Sprite picture, float scale);
 

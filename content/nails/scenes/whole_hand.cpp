@@ -17,8 +17,9 @@ void RingPlacing(Node rings, HandSceneManager& scene) {
     Clip beckon(0.9f), idle;
     for (int finger = 0; finger < kFingers; ++finger) {
         const Node ring = rings->Child(finger);
-        const Node preview =
-            ring.Button("Preview", {"nails/items/rings", 0}).Tint(kWhite.WithAlpha(0.55f)).Undrawn();
+        const Node preview = RingTouch(ring.Button("Preview", {"nails/items/rings", 0}))
+                                 .Tint(kWhite.WithAlpha(0.55f))
+                                 .Undrawn();
         preview.OnClick(Sounding("common/sparkle"))
             .OnClick(scene, &HandSceneManager::SetSelectedRing, finger);
         ring["Worn"].OnClick(Sounding("common/pop")).OnClick(scene, &HandSceneManager::ClearRing, finger);
