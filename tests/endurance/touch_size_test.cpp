@@ -90,6 +90,18 @@ const std::vector<Visit> kGameVisits = {
 };
 // clang-format on
 
+/// Main buttons that a tap there does not take to another scene, or not always: the prize wheel's spin, and
+/// the doors of "menu2", since most games go back to "menu" whichever hub they were started from.
+const char* const kMainWithoutANewScene[] = {
+    "menu MenuChoujiang ContentHolder/ButtonDraw",
+    "menu2 MenuChoujiang ContentHolder/ButtonDraw",
+    "menu2 Play/Play1",
+    "menu2 Play/Play2",
+    "menu2 Play/Play3",
+    "menu2 Play/Play4",
+    "menu2 Play/Play5",
+};
+
 /// The room a finger has on something, and where its centre is, in one look.
 struct Sighting {
     Vec2 room{0};
@@ -243,7 +255,8 @@ private:
 };
 
 TEST(WholeApp, EverythingAFingerCanPressHasRoomForIt) {
-    const auto [settled, mainButtons] = Ruler().Measure();
+    auto [settled, mainButtons] = Ruler().Measure();
+    mainButtons.insert(std::begin(kMainWithoutANewScene), std::end(kMainWithoutANewScene));
     std::vector<std::string> cramped;
     for (const auto& [thing, room] : settled) {
         const float least = mainButtons.contains(thing) ? kLeastMainTouch : kLeastTouch;
