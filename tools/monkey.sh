@@ -30,7 +30,8 @@ export log
     for round in $(seq 1 "$rounds"); do
         for hub in menu menu2; do
             for unlock in gems videos; do
-                echo "hub_${hub}_${unlock}_$round endurance_tests *LooseInTheHub*/${hub}_${unlock}_* $round"
+                # The test adds its own seeds, 1 to 3, to this one.
+                echo "hub_${hub}_${unlock}_$round endurance_tests *LooseInTheHub*/${hub}_${unlock}_* $((3 * round))"
             done
         done
     done
