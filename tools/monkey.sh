@@ -17,7 +17,9 @@ rm -rf "$log" && mkdir -p "$log"
 
 # One program's tests, from the build folder as ctest runs them: name, program, filter, seed.
 run() {
-    if (cd build-sanitize && "./$2" --gtest_filter="$3" --gtest_random_seed="$4") >"$log/$1.txt" 2>&1; then
+    # A filter that matches no test would pass too.
+    if (cd build-sanitize && "./$2" --gtest_filter="$3" --gtest_random_seed="$4") >"$log/$1.txt" 2>&1 &&
+        grep -q "^\[  PASSED  \] [1-9]" "$log/$1.txt"; then
         echo "ok    $1"
     else
         echo "FAULT $1: build-sanitize/monkey/$1.txt"
@@ -45,6 +47,7 @@ export log
     echo "stations_salon tattoo_tests *JobFaultsInAMonkeysHands 0"
     echo "stations_cotton cotton_tests *StepFaultsInAMonkeysHands 0"
     echo "stations_nails nails_tests *ToolFaultsInAMonkeysHands 0"
+    echo "stations_chips chips_tests *StepFaultsInAMonkeysHands 0"
 } | xargs -P "${JOBS:-$(nproc)}" -L 1 bash -c 'run "$@"' _ | tee "$log/summary.txt"
 
 ! grep -q "^FAULT" "$log/summary.txt"

@@ -6,6 +6,7 @@
 #include "games/chips/peel/peel_potato_scene.h"
 #include "tests/support/chips_road.h"
 #include "tests/support/doors.h"
+#include "tests/support/way_out.h"
 
 namespace playhouse::chips {
 namespace {
@@ -317,6 +318,63 @@ TEST_F(Chips, EverySceneSurvivesAMonkey) {
         road.Dig();
         Load(scene);
         Monkey(40);
+    }
+}
+
+/// A monkey seldom gets past a scene's first step by itself, so it is handed the game at each step, with the
+/// steps before it done, and a grown-up then takes it back to the hub.
+TEST_F(Chips, NoStepFaultsInAMonkeysHands) {
+    // Each goes on from the step before.
+    const std::vector<std::pair<const char*, std::function<void()>>> steps{
+        {"the digging", [] {}},
+        {"the hook",
+         [this] {
+             road.Dig();
+             road.Next("PeelPotato");
+         }},
+        {"the hose", [this] { road.Hook(); }},
+        {"the blower", [this] { road.Wash(); }},
+        {"the peeler", [this] { road.Dry(); }},
+        {"the knife",
+         [this] {
+             road.Peel();
+             road.Next("CutPotato");
+         }},
+        {"the fryer",
+         [this] {
+             road.Cut();
+             road.Next("FryChips");
+         }},
+        {"the frying", [this] { road.StartFrying(); }},
+        {"the plate", [this] { road.SwitchOffAt(0.5f); }},
+        {"the spices",
+         [this] {
+             road.FillPlate();
+             road.Next("AddSpices");
+         }},
+        {"the packing",
+         [this] {
+             road.RunMachine("spices");
+             road.Next("PackingMachine");
+         }},
+        {"the shelves",
+         [this] {
+             road.RunMachine("packing");
+             road.Next("ShelvesScene");
+         }},
+    };
+    for (const int video : kUnlockModes) {
+        for (std::size_t step = 0; step < steps.size(); ++step) {
+            SCOPED_TRACE(fmt::format("{}, video {}", steps[step].first, video));
+            ++seed;
+            options.flags.video = video;
+            Boot();
+            road.Enter();
+            for (std::size_t done = 0; done <= step; ++done) steps[done].second();
+            Monkey(MonkeySeconds(kSecondsAtEachStation));
+            EXPECT_THAT(TakeFaults(), testing::IsEmpty());
+            FindTheHub(*this);
+        }
     }
 }
 

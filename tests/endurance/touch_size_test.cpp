@@ -232,12 +232,14 @@ private:
         return fmt::format("{} {}", Scenes().active(), name);
     }
 
-    /// The thing whose handler a press there reaches, if any.
+    /// The innermost thing whose handler a press there reaches, if any: a button rather than the list that it
+    /// can be dragged in.
     static std::string Touched(Vec2 point) {
+        std::string touched;
         for (const Ref<Object>& object : ActiveObjects()) {
-            if (Pointers().Reaches(point, *object)) return Name(*object);
+            if (Pointers().Reaches(point, *object)) touched = Name(*object);
         }
-        return {};
+        return touched;
     }
 
     struct Landing {
