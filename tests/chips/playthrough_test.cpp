@@ -325,7 +325,7 @@ TEST_F(Chips, EverySceneSurvivesAMonkey) {
 /// steps before it done, and a grown-up then takes it back to the hub.
 TEST_F(Chips, NoStepFaultsInAMonkeysHands) {
     // Each goes on from the step before.
-    const std::vector<std::pair<const char*, std::function<void()>>> steps{
+    const std::vector<Station> steps{
         {"the digging", [] {}},
         {"the hook",
          [this] {
@@ -363,19 +363,16 @@ TEST_F(Chips, NoStepFaultsInAMonkeysHands) {
              road.Next("ShelvesScene");
          }},
     };
-    for (const int video : kUnlockModes) {
-        for (std::size_t step = 0; step < steps.size(); ++step) {
-            SCOPED_TRACE(fmt::format("{}, video {}", steps[step].first, video));
-            ++seed;
-            options.flags.video = video;
-            Boot();
-            road.Enter();
+    std::vector<Station> stations;
+    for (std::size_t step = 0; step < steps.size(); ++step) {
+        stations.emplace_back(steps[step].first, [&steps, step] {
             for (std::size_t done = 0; done <= step; ++done) steps[done].second();
-            Monkey(MonkeySeconds(kSecondsAtEachStation));
-            EXPECT_THAT(TakeFaults(), testing::IsEmpty());
-            FindTheHub(*this);
-        }
+        });
     }
+    HandEachStationToAMonkey(*this, stations, [this] {
+        Boot();
+        road.Enter();
+    });
 }
 
 }  // namespace

@@ -342,7 +342,7 @@ TEST_F(CottonCandy, NoStepFaultsInAMonkeysHands) {
         road.Choose(1, 1, 1);
         road.AwaitTheSwitch();
     };
-    const std::vector<std::pair<const char*, std::function<void()>>> steps{
+    const std::vector<Station> steps{
         {"the shapes", [] {}},
         {"the sticks", [this] { road.Pick("Shape", 1); }},
         {"the flavours",
@@ -370,19 +370,10 @@ TEST_F(CottonCandy, NoStepFaultsInAMonkeysHands) {
              road.Unwrap();
          }},
     };
-    for (const int video : kUnlockModes) {
-        for (const auto& [step, play] : steps) {
-            SCOPED_TRACE(fmt::format("{}, video {}", step, video));
-            ++seed;
-            options.flags.video = video;
-            Boot();
-            road.Enter();
-            play();
-            Monkey(MonkeySeconds(kSecondsAtEachStation));
-            EXPECT_THAT(TakeFaults(), testing::IsEmpty());
-            FindTheHub(*this);
-        }
-    }
+    HandEachStationToAMonkey(*this, steps, [this] {
+        Boot();
+        road.Enter();
+    });
 }
 
 }  // namespace

@@ -371,7 +371,7 @@ TEST_F(NailSalonGame, NoToolFaultsInAMonkeysHands) {
             road.Open(tool);
         };
     };
-    const std::vector<std::pair<const char*, std::function<void()>>> stations{
+    const std::vector<Station> stations{
         {"the shapes", onTheHand("Shapes")},
         {"the rings", onTheHand("Rings")},
         {"the bracelets", onTheHand("Bracelets")},
@@ -385,19 +385,10 @@ TEST_F(NailSalonGame, NoToolFaultsInAMonkeysHands) {
         {"the copying", [this] { Press("ButtonCopy"); }},
         {"the final scene", [this] { road.Admire(); }},
     };
-    for (const int video : kUnlockModes) {
-        for (const auto& [station, play] : stations) {
-            SCOPED_TRACE(fmt::format("{}, video {}", station, video));
-            ++seed;
-            options.flags.video = video;
-            Boot();
-            road.Enter(1);
-            play();
-            Monkey(MonkeySeconds(kSecondsAtEachStation));
-            EXPECT_THAT(TakeFaults(), testing::IsEmpty());
-            FindTheHub(*this);
-        }
-    }
+    HandEachStationToAMonkey(*this, stations, [this] {
+        Boot();
+        road.Enter(1);
+    });
 }
 
 }  // namespace

@@ -256,7 +256,7 @@ TEST_F(Slushy, NoStationFaultsInAMonkeysHands) {
         Tap(kHandle);
         Until("MakeIce");
     };
-    const std::vector<std::pair<const char*, std::function<void()>>> stations{
+    const std::vector<Station> stations{
         {"the cup", [&] { Begin(); }},
         {"the molds", toTheIce},
         {"the pitcher",
@@ -295,16 +295,8 @@ TEST_F(Slushy, NoStationFaultsInAMonkeysHands) {
              Press("TopButtonsHolder/ButtonNext");
          }},
     };
-    for (const int video : kUnlockModes) {
-        for (const auto& [station, play] : stations) {
-            ++seed;
-            options.flags.video = video;
-            play();
-            Monkey(MonkeySeconds(kSecondsAtEachStation));
-            EXPECT_THAT(TakeFaults(), testing::IsEmpty()) << station << ", video " << video;
-            FindTheHub(*this);
-        }
-    }
+    // Each station starts the app itself, with the levels that it needs.
+    HandEachStationToAMonkey(*this, stations, [] {});
 }
 
 TEST_F(Slushy, TheBackKeyAsksFirstAndLeavingStoresWhatWasPoured) {

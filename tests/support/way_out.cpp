@@ -50,4 +50,21 @@ float MonkeySeconds(float usual) {
     return seconds ? std::stof(seconds) : usual;
 }
 
+void HandEachStationToAMonkey(Playthrough& player, const std::vector<Station>& stations,
+                              const std::function<void()>& begin) {
+    constexpr float kSecondsAtEachStation = 4;
+    for (const int video : kUnlockModes) {
+        for (const auto& [station, way] : stations) {
+            SCOPED_TRACE(fmt::format("{}, video {}", station, video));
+            ++player.seed;
+            player.options.flags.video = video;
+            begin();
+            way();
+            player.Monkey(MonkeySeconds(kSecondsAtEachStation));
+            EXPECT_THAT(player.TakeFaults(), testing::IsEmpty());
+            FindTheHub(player);
+        }
+    }
+}
+
 }  // namespace playhouse

@@ -146,20 +146,18 @@ TEST_F(TattooHospital, TimeRunsAgainHoweverMoreGamesIsClosed) {
 TEST_F(TattooHospital, NoExamFaultsInAMonkeysHands) {
     const std::vector<Exam> exams{Exam::BloodPressure, Exam::Heart, Exam::Temperature, Exam::Cotton,
                                   Exam::Injection};
-    for (const int video : kUnlockModes) {
-        for (std::size_t next = 0; next < exams.size(); ++next) {
-            SCOPED_TRACE(fmt::format("{}, video {}", HandleOf(exams[next]), video));
-            ++seed;
+    std::vector<Station> stations;
+    for (std::size_t next = 0; next < exams.size(); ++next) {
+        stations.emplace_back(HandleOf(exams[next]), [this, exams, next] {
+            const int video = options.flags.video;
             // Only the first model is open without a gift card.
             Begin(video == 0 ? static_cast<int>(next % 2) : 0, video);
             for (std::size_t done = 0; done < next; ++done) road.Examine(exams[done]);
             road.Bring(exams[next]);
             Up();
-            Monkey(MonkeySeconds(kSecondsAtEachStation));
-            EXPECT_THAT(TakeFaults(), testing::IsEmpty());
-            FindTheHub(*this);
-        }
+        });
     }
+    HandEachStationToAMonkey(*this, stations, [] {});
 }
 
 }  // namespace

@@ -420,7 +420,7 @@ TEST_F(TattooSalon, NoJobFaultsInAMonkeysHands) {
         road.Colour();
         Press("ButtonErase");
     };
-    const std::vector<std::pair<const char*, std::function<void()>>> jobs{
+    const std::vector<Station> jobs{
         {"the stencils", [] {}},
         {"the rub", [&] { road.TapStencil(1); }},
         {"the peel",
@@ -448,17 +448,7 @@ TEST_F(TattooSalon, NoJobFaultsInAMonkeysHands) {
              road.Laser();
          }},
     };
-    for (const int video : kUnlockModes) {
-        for (const auto& [job, play] : jobs) {
-            SCOPED_TRACE(fmt::format("{}, video {}", job, video));
-            ++seed;
-            Begin(1, 2, video);
-            play();
-            Monkey(MonkeySeconds(kSecondsAtEachStation));
-            EXPECT_THAT(TakeFaults(), testing::IsEmpty());
-            FindTheHub(*this);
-        }
-    }
+    HandEachStationToAMonkey(*this, jobs, [this] { Begin(1, 2, options.flags.video); });
 }
 
 }  // namespace
