@@ -76,6 +76,13 @@ Commands CommandsOf(Player& player, std::ostream& out) {
              player.Move(seconds, words.Target());
          }},
         {"up", [&](Words&) { player.Up(); }},
+        {"rate",
+         [&](Words& words) {
+             const std::optional<float> moves = ParseFloat(words.Next());
+             if (!moves || !(*moves >= 0 && *moves <= 1000))
+                 throw std::invalid_argument("Expected moves a second");
+             player.movesPerSecond = *moves;
+         }},
         {"back", [&](Words&) { player.Back(); }},
         {"focus", [&](Words& words) { player.Focus(words.Switch()); }},
         {"pause", [&](Words& words) { player.Pause(words.Switch()); }},

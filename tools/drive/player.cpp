@@ -116,9 +116,12 @@ void Player::Down(const Spot& spot) {
 void Player::Move(float seconds, const Spot& spot) {
     const Vec2 from = finger_, to = spot.pixel();
     const int frames = std::max(1, FramesIn(seconds));
+    const int framesPerMove = movesPerSecond > 0 ? std::max(1, FramesIn(1 / movesPerSecond)) : 1;
     for (int frame = 1; frame <= frames; ++frame) {
-        finger_ = Lerp(from, to, static_cast<float>(frame) / frames);
-        Input().FingerMove(kFinger, finger_);
+        if (frame % framesPerMove == 0 || frame == frames) {
+            finger_ = Lerp(from, to, static_cast<float>(frame) / frames);
+            Input().FingerMove(kFinger, finger_);
+        }
         Frame();
     }
 }

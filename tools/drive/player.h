@@ -42,6 +42,9 @@ public:
     DateTime now = *ParseDateTime("2027-01-05T10:00:00");
     /// How long `Press` looks at a thing that has become touchable before pressing it.
     float lookBeforePress = 0;
+    /// How many moves a second the finger reports, as a slow touch screen or a mouse would: 0, every frame.
+    /// Whatever the rate, the finger's last move of a stroke lands where the stroke ends.
+    float movesPerSecond = 0;
 
     /// Starts the app at its boot screen, quitting it first if it is running.
     void Launch();
