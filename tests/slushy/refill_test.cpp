@@ -219,6 +219,19 @@ TEST_F(Refill, AHalfStrokeCutsNothingAndOneDragCutsOnce) {
     EXPECT_FALSE(Find("Slice2"));
 }
 
+TEST_F(Refill, AtAMousesRateTenSecondsOfTurningMixTheSlushAndNoLess) {
+    Visit("MixSlush");
+    road.TipDish("FruitDish");
+    road.TipDish("IceDish");
+    movesPerSecond = 12;
+    const Ref<BlenderHandle> handle = Find<MixSlushScene>()->blenderHandle;
+    road.TurnHandle(9.5f);
+    EXPECT_TRUE(handle->enabled()) << "Mixed too soon";
+    road.TurnHandle(1);
+    EXPECT_FALSE(handle->enabled()) << "Still mixing";
+    Until("SelectFlavor");
+}
+
 TEST_F(Refill, EveryPieceFallsIntoTheJarAndTumblesThereWhileTheHandleTurns) {
     Visit("MixSlush");
     road.TipDish("FruitDish");
