@@ -249,6 +249,29 @@ TEST_F(CottonCandy, LaterGamesShowTheirHintsOnlyToAPlayerWhoHesitates) {
     EXPECT_EQ(stick->state(), "Default");
 }
 
+TEST_F(CottonCandy, TheHandComesBackToTheSwitchForAsLongAsThePlayerHesitates) {
+    const auto handShown = [] { return Find("Machine/Body/Hint")->Get<CanvasGroup>()->alpha > 0.5f; };
+    for (const int lessons : {0, 2}) {
+        Prestore([lessons](Store& store) { store.SetInt("TUTORIAL", lessons); });
+        Boot();
+        road.Enter();
+        road.Choose(1, 1, 1);
+        road.AwaitTheSwitch();
+        Until("the hand", handShown, lessons == 0 ? 1 : 10);
+        for (int comeback = 0; comeback < 2; ++comeback) {
+            Until(
+                "the hand to go", [&] { return !handShown(); }, 6);
+            Wait(8);
+            EXPECT_FALSE(handShown()) << "Not before the player hesitates, after " << lessons << " lessons";
+            Until("the hand", handShown, 2);
+        }
+        Tap("ButtonMachineOn");
+        Until("the stick", [] { return static_cast<bool>(Find<CottonStick>()); });
+        Wait(1);
+        EXPECT_FALSE(handShown());
+    }
+}
+
 TEST_F(CottonCandy, TheRowScrollsToItsLastItemAndEachMenuMovesOnlyItsOwnThings) {
     Boot();
     road.Enter();
