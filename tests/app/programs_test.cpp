@@ -21,8 +21,9 @@ using testing::ContainsRegex;
 using testing::EndsWith;
 using testing::HasSubstr;
 
-/// How long to leave a starting game between looks at it.
+/// How long to leave a starting game between looks at it, and how long it may take to start at most.
 constexpr auto kBetweenLooks = std::chrono::milliseconds(10);
+constexpr int kLooksAtMost = 6000;
 
 /// Whether the process has a handler of its own for the signal.
 bool Catches(pid_t process, int signal) {
@@ -79,11 +80,13 @@ struct Programs : testing::Test {
             _exit(127);
         }
         int status = 0;
-        while (!Catches(game, SIGTERM)) {
+        int looks = 0;
+        while (!Catches(game, SIGTERM) && ++looks < kLooksAtMost) {
             if (waitpid(game, &status, WNOHANG) == game) break;
             std::this_thread::sleep_for(kBetweenLooks);
         }
-        if (kill(game, SIGTERM) == 0) waitpid(game, &status, 0);
+        // A game that never set up its handler is killed outright, and fails by its status.
+        if (kill(game, looks < kLooksAtMost ? SIGTERM : SIGKILL) == 0) waitpid(game, &status, 0);
         out = Contents("out");
         errors = Contents("errors");
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
