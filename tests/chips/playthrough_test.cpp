@@ -252,6 +252,43 @@ TEST_F(Chips, TheHomePromptHoldsTheFryLevelAndHomeIsSilent) {
     EXPECT_FALSE(Sounds(&M::FryingSound) || Sounds(&M::FryingSound2));
 }
 
+TEST_F(Chips, APopUpHoldsTheFryerWhereverItIsInItsWork) {
+    // Seconds after switching on: heating, waiting for the basket, and lowering it. The chips are in the oil
+    // at kInTheOil.
+    constexpr float kMoments[] = {2, 5.5f, 7};
+    constexpr float kInTheOil = 8;
+    const auto paused = [] { return Shared<GlobalVariables_to>().bPauseGame; };
+    GoToFryer();
+    const Ref<FryChips> fryer = Find<FryChips>();
+    // What shows how far the fryer has come.
+    const auto work = [&] {
+        return std::tuple(fryer->animTemperatureInd->normalizedTime(), fryer->animFryerNet->state(),
+                          fryer->animFryerNet->normalizedTime(), fryer->bFrying);
+    };
+    Press("ButtonSettings");
+    Press("Plug");
+    Until("the power", [&] { return fryer->ButtonFryer->interactable; });
+    Tap("ButtonFryer");
+    float worked = 0;
+    for (int n = 0; const float moment : kMoments) {
+        Wait(moment - worked);
+        worked = moment;
+        const bool home = n++ % 2 == 0;
+        Tap(home ? "ButtonHome" : "ButtonMoreGames");
+        const auto held = work();
+        Wait(10);
+        EXPECT_EQ(work(), held) << moment;
+        Press(home ? OnPopUp("PopUpAreYouSure", "ButtonNo") : OnPopUp("PopUpMoreGames", "ButtonYes"));
+        Until("the end of the pause", [&] { return !paused(); });
+    }
+    const double resumed = Time().elapsed();
+    Until("frying", [&] { return fryer->bFrying; });
+    // The taps themselves take a few frames of work each.
+    EXPECT_NEAR(Time().elapsed() - resumed, kInTheOil - kMoments[2], 0.3f);
+    road.SwitchOffAt(0.4f);
+    road.FillPlate();
+}
+
 TEST_F(Chips, TheBackKeyClosesTheMoreGamesNoticeAndTheFryingGoesOn) {
     GoToFryer();
     road.StartFrying();
