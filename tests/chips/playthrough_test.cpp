@@ -4,6 +4,7 @@
 #include "games/chips/garden/potato_plant.h"
 #include "games/chips/machines/chips_machine_scene.h"
 #include "games/chips/peel/peel_potato_scene.h"
+#include "games/chips/peel/potato_tools.h"
 #include "games/common/cutting_board.h"
 #include "tests/support/chips_road.h"
 #include "tests/support/doors.h"
@@ -154,6 +155,47 @@ TEST_F(Chips, AToolCannotBeCaughtWhileItFliesIn) {
         EXPECT_LT(Distance(Spot(tool).pixel(), rest), 1) << tool << " was caught on its way in";
         const Ref<PeelPotatoScene> sink = Find<PeelPotatoScene>();
         EXPECT_EQ(sink->dirtWashPhase + sink->dryingPhase + sink->peelingPhase, 0) << tool << " worked";
+        Up();
+        (road.*use)();
+    }
+}
+
+TEST_F(Chips, WaterAndAirWorkOnlyWhereTheyLandAndTheyLeaveTheNozzleTowardThePotato) {
+    // Under the potato: its lower edge is straight above the nozzle, and the spray passes beneath it.
+    constexpr Vec2 kBelowThePotato{500, 470};
+    // How far the spray may point away from the potato's middle, which is this near the nozzle.
+    constexpr float kAim = 20;
+    const auto worked = [](const char* tool) {
+        const Ref<PeelPotatoScene> sink = Find<PeelPotatoScene>();
+        return std::string_view(tool) == "Hose" ? sink->dirtWashPhase : sink->dryingPhase;
+    };
+    GoToSink();
+    road.Hook();
+    for (const auto& [tool, use] : {std::pair{"Hose", &Road::Wash}, {"Blower", &Road::Dry}}) {
+        Until("the tool", [&] { return Find(tool) && Find<PotatoTool>(tool)->enabled(); });
+        Until("the potato at rest", [] {
+            const Animator& holder = *Find<PeelPotatoScene>()->animPotatoHolder;
+            return holder.state() == "Show" && holder.normalizedTime() >= 1;
+        });
+        Down(tool);
+        Move(0.4f, kBelowThePotato);
+        Wait(1.5f);
+        EXPECT_EQ(worked(tool), 0) << tool << " worked on the potato from beneath it";
+
+        Move(0.4f, kToolByPotato);
+        Wait(1);
+        EXPECT_GT(worked(tool), 0) << tool;
+        // The picture of the spray leaves the nozzle at its right end.
+        const Object& spray = *Find(fmt::format("{}/Stream", tool));
+        const Vec2 nozzle = WorldToScreen(spray.toWorld() * Vec2{spray.size().x / 2, 0});
+        const Vec2 end = WorldToScreen(spray.toWorld() * Vec2{-spray.size().x / 2, 0});
+        const float aim = AngleOf(end - nozzle);
+        EXPECT_NEAR(AngleOf(Spot("WashedPotato").pixel() - nozzle), aim, kAim) << tool;
+        if (std::string_view(tool) == "Hose") {
+            const Emitter& splashes = Find<ParticleSystem>("Hose/Splashes")->emitter;
+            EXPECT_NEAR((splashes.direction.least + splashes.direction.most) / 2, aim, 1);
+            EXPECT_LT(Distance(Spot("Hose/Splashes").pixel(), end), 30);
+        }
         Up();
         (road.*use)();
     }
