@@ -1,0 +1,61 @@
+#include "tests/slushy/slushy_test.h"
+#include "tests/support/slushy_child_road.h"
+#include "tests/support/slushy_refill.h"
+#include "tests/support/way_out.h"
+
+namespace playhouse::slushy {
+namespace {
+
+/// A small child at the slushy game, and whether locked things are opened by gift cards.
+class SlushyChild : public Slushy, public testing::WithParamInterface<int> {
+protected:
+    SlushyChild() { options.flags.video = GetParam(); }
+
+    ChildRoad child{*this};
+};
+
+// Disabled until a quick knife stroke cuts at a child's rate of moves: the knife takes hold of the finger at
+// its first reported move, a sixth of a second into the stroke, so the stroke that the hand shows leaves the
+// blade three quarters of the way down, in the fruit, and nothing happens.
+TEST_P(SlushyChild, DISABLED_FromAnEmptyStoreThroughARefillAndADrinkToTheHub) {
+    Boot();
+    child.Play();
+}
+
+TEST_P(SlushyChild, PoursACupUntilItLooksFullAndThenWhereTheHandShows) {
+    Begin();
+    child.DecorateCup();
+    child.FillCup();
+}
+
+TEST_P(SlushyChild, MixesTheSlushUntilItLooksMixed) {
+    Begin(0, "0;0;");
+    GoToFlavors();
+    Tap(kHandle);
+    RefillRoad refill{*this};
+    refill.MakeIce();
+    refill.CutFruit();
+    child.MixSlush();
+}
+
+TEST_P(SlushyChild, MakesIceAndDecoratesAndDrinksWhatAGrownUpPoured) {
+    Begin(0, "0;0;");
+    child.DecorateCup();
+    road.SlideTo(2);
+    Tap(kHandle);
+    child.MakeIce();
+    RefillRoad refill{*this};
+    refill.CutFruit();
+    refill.MixSlush();
+    Until("SelectFlavor");
+    road.SlideTo(2);
+    road.Pour(9.5f);
+    child.DecorateSlush();
+    child.Drink();
+}
+
+INSTANTIATE_TEST_SUITE_P(Slushy, SlushyChild, testing::ValuesIn(kUnlockModes),
+                         [](const auto& test) { return test.param ? "videos" : "gems"; });
+
+}  // namespace
+}  // namespace playhouse::slushy
