@@ -11,8 +11,8 @@ protected:
 };
 
 // Four drinks of the slushy game empty the container that the first refilled, and the fourth pour runs it
-// dry on the way. Disabled, as the slushy child's whole road is, until the knife cuts at a child's rate.
-TEST_P(ChildAgainAndAgain, DISABLED_PlaysFourTimesFromAnEmptyStore) {
+// dry on the way.
+TEST_P(ChildAgainAndAgain, PlaysFourTimesFromAnEmptyStore) {
     constexpr int kRounds = 4;
     Boot();
     for (int round = 0; round < kRounds; ++round) {

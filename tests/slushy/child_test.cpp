@@ -14,10 +14,7 @@ protected:
     ChildRoad child{*this};
 };
 
-// Disabled until a quick knife stroke cuts at a child's rate of moves: the knife takes hold of the finger at
-// its first reported move, a sixth of a second into the stroke, so the stroke that the hand shows leaves the
-// blade three quarters of the way down, in the fruit, and nothing happens.
-TEST_P(SlushyChild, DISABLED_FromAnEmptyStoreThroughARefillAndADrinkToTheHub) {
+TEST_P(SlushyChild, FromAnEmptyStoreThroughARefillAndADrinkToTheHub) {
     Boot();
     child.Play();
 }
