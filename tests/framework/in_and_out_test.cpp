@@ -59,6 +59,17 @@ TEST_F(InAndOut, EveryWayBackLeavesNothingBehind) {
     EXPECT_LE(Round(), fresh);
 }
 
+TEST_F(InAndOut, EveryWayBackOpensTheHubOfTheStoredUIType) {
+    options.flags.uiType = 2;
+    Boot();
+    for (const auto& [door, leave] : WaysBack()) {
+        EnterGame(*this, door);
+        leave();
+        Until("the hub", InHub);
+        EXPECT_EQ(Scenes().active(), "menu2") << door.area;
+    }
+}
+
 TEST_F(InAndOut, EachGameHasItsSplashAndTitle) {
     options.flags.uiType = 2;
     Boot();
@@ -82,8 +93,7 @@ TEST_F(InAndOut, EachGameHasItsSplashAndTitle) {
         Press("Emblem");
         EXPECT_THAT(Audio().Audible(), testing::Contains("common/pop")) << door.area;
         LeaveGame(*this);
-        const bool followsUIType = door.area == kTattooDoor.area || door.area == kCottonDoor.area;
-        EXPECT_EQ(Scenes().active(), followsUIType ? "menu2" : "menu") << door.area;
+        EXPECT_EQ(Scenes().active(), "menu2") << door.area;
     }
     EXPECT_EQ(Prefs().GetInt("appStartedNumber"), 5);
 }

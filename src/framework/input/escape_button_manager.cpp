@@ -3,6 +3,7 @@
 #include "framework/game/daily_rewards.h"
 #include "framework/menu/settings_menu_to.h"
 #include "framework/transition/level_transition.h"
+#include "shell/bridge/hub_return.h"
 
 namespace playhouse {
 namespace {
@@ -42,7 +43,7 @@ std::string EscapeButtonManager::FirstEntryOf(const std::string& scene) const {
 
 void EscapeButtonManager::OnFrame() {
     if (!Input().backPressed()) return;
-    if (Scenes().active() == "HomeScene") Scenes().Load("menu");
+    if (Scenes().active() == "HomeScene") HubReturn(Game::Slushy);
     // A prompt opened behind the closing curtain could stop time, and with it the load.
     if (bDisableEsc || IsLeavingScene()) return;
 
