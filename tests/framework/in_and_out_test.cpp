@@ -120,6 +120,37 @@ TEST_F(InAndOut, TheSoundSwitchCarriesFromGameToGameAndAcrossARestart) {
     EXPECT_THAT(Tunes(), ElementsAre("nails/tune"));
 }
 
+TEST_F(InAndOut, OneSoundButtonSetsSoundAndMusicTogetherWhateverTheNailSwitchLeft) {
+    const auto flipTheNailSwitch = [this] {
+        EnterGame(*this, kNailsDoor);
+        Press("ButtonSound");
+        LeaveGame(*this);
+    };
+    const auto expectBoth = [this](bool on, const Door& door) {
+        Wait(1);
+        EXPECT_EQ(Prefs().GetInt("SoundOn"), on) << door.area;
+        EXPECT_EQ(Prefs().GetInt("MusicOn"), on) << door.area;
+        EXPECT_EQ(Find<Image>("ButtonSound/SoundOff")->enabled(), !on) << door.area;
+        EXPECT_EQ(Tunes().size(), on ? 1u : 0u) << door.area;
+    };
+    Boot();
+    for (const Door& door : {kSlushyDoor, kTattooDoor, kCottonDoor, kChipsDoor}) {
+        flipTheNailSwitch();  // Sound off, and the music switch left on.
+        EnterGame(*this, door);
+        expectBoth(false, door);
+        for (const bool on : {true, false}) {
+            Press("ButtonSound");
+            expectBoth(on, door);
+        }
+        LeaveGame(*this);
+
+        flipTheNailSwitch();  // Sound on, and the music switch left off.
+        EnterGame(*this, door);
+        expectBoth(true, door);
+        LeaveGame(*this);
+    }
+}
+
 TEST_F(InAndOut, TheCurtainHidesTheChangeOfSceneAndASecondRequestIsDropped) {
     Boot();
     EnterGame(*this, kSlushyDoor);
