@@ -195,6 +195,18 @@ TEST_F(Refill, UnderEachClosingCurtainHomeAndTheBackKeyAskNothingAndTheWayGoesOn
     Until("SelectFlavor");
 }
 
+TEST_F(Refill, InTheCelebrationBeforeTheCurtainTheBackKeyAsksNothingAndTheWayGoesOn) {
+    Visit("MixSlush");
+    road.MixSlush();
+    Wait(0.5f);
+    ASSERT_FALSE(IsLeavingScene());
+    Back();
+    Wait(0.6f);
+    Tap("ButtonHome");  // The scene's own block still holds.
+    EXPECT_FALSE(IsPopUpOpen());
+    Until("SelectFlavor");
+}
+
 TEST_F(Refill, EveryFlavourHasItsFruitAndItsNumberOfStrokes) {
     constexpr int kStrokes[] = {3 * 3, 2 * 3, 2 * 3, 5 * 2, 2 * 3, 5 * 2, 4 * 2, 2 * 3, 2 * 3, 2 * 3};
     for (int flavor = 1; const int strokes : kStrokes) {
