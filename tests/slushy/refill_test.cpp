@@ -207,6 +207,29 @@ TEST_F(Refill, InTheCelebrationBeforeTheCurtainTheBackKeyAsksNothingAndTheWayGoe
     Until("SelectFlavor");
 }
 
+TEST_F(Refill, LeavingByHomeWhileTheSlushIsCheeredEndsTheRefill) {
+    constexpr float kStepSeconds = 0.1f, kStepDegrees = -36, kArm = 90;
+    constexpr int kStepsBeforeTheQuestion = 30;
+    Visit("MixSlush");
+    road.TipDish("IceDish");
+    road.TipDish("FruitDish");
+    const Ref<BlenderHandle> handle = Find<MixSlushScene>()->blenderHandle;
+    Until("the handle can be turned", [&] { return handle->enabled(); });
+
+    // One hand goes on turning while the other asks to go home.
+    const Vec2 hub = Spot(handle->object()).pixel();
+    Down(hub + kArm * Direction(0));
+    for (int step = 1; !SlushyData().bFillFlavor; ++step) {
+        if (step == kStepsBeforeTheQuestion) Back();
+        Move(kStepSeconds, hub + kArm * Direction(step * kStepDegrees));
+    }
+    Up();
+    ASSERT_TRUE(IsPopUpOpen());
+    Back();  // A second press answers yes.
+    Until("HomeScene");
+    EXPECT_FALSE(SlushyData().bringsRefill());
+}
+
 TEST_F(Refill, EveryFlavourHasItsFruitAndItsNumberOfStrokes) {
     constexpr int kStrokes[] = {3 * 3, 2 * 3, 2 * 3, 5 * 2, 2 * 3, 5 * 2, 4 * 2, 2 * 3, 2 * 3, 2 * 3};
     for (int flavor = 1; const int strokes : kStrokes) {
