@@ -230,6 +230,20 @@ TEST_F(Refill, LeavingByHomeWhileTheSlushIsCheeredEndsTheRefill) {
     EXPECT_FALSE(SlushyData().bringsRefill());
 }
 
+TEST_F(Refill, AMoldHeldWhenTheFocusIsLostIsNotChosen) {
+    Visit("MakeIce");
+    UntilTouchable("ButtonScrollNext");
+    Down("Slot1/Mold");
+    Wait(0.3f);
+    Focus(false);
+    Focus(true);
+    Up();
+    Wait(1);
+    EXPECT_TRUE(Find("MoldList/ScrollRect/Content/Slot1/Mold"));
+    road.ChooseMold(1);
+    EXPECT_FALSE(Find("MoldList/ScrollRect/Content/Slot1/Mold"));
+}
+
 TEST_F(Refill, EveryFlavourHasItsFruitAndItsNumberOfStrokes) {
     constexpr int kStrokes[] = {3 * 3, 2 * 3, 2 * 3, 5 * 2, 2 * 3, 5 * 2, 4 * 2, 2 * 3, 2 * 3, 2 * 3};
     for (int flavor = 1; const int strokes : kStrokes) {
