@@ -170,7 +170,7 @@ TEST_F(Programs, TheDriverPlaysLooksAndKeepsItsDataFolder) {
         << errors;
     EXPECT_THAT(out, AllOf(ContainsRegex("\nCanvas/Play/Play1(\t[0-9]+){4}\ttouch\n"),
                            HasSubstr("\nCanvas\t400\t700\t800\t1400\n"), HasSubstr("\nget_UI_Type\n"),
-                           EndsWith("\nmenu\n(absent)\n")));
+                           EndsWith("\nmenu2\n(absent)\n")));
     EXPECT_EQ(DecodePng(*ReadFile(folder.path() / "a picture.png"))->height(), 1400);
 
     EXPECT_EQ(Run("playhouse-drive --data-dir data", "pref LevelReward\npref VremeIzlaska\n"), 0);
