@@ -15,8 +15,8 @@ Store::Store(fs::path folder, std::function<void(std::string_view)> notify)
     try {
         try {
             Open();
-        } catch (const StoreFile::Damaged&) {
-            SetDamagedFileAside();
+        } catch (const StoreFile::Damaged& fault) {
+            SetDamagedFileAside(fault.what());
             Open();
         }
     } catch (const std::runtime_error& error) {
@@ -107,10 +107,11 @@ void Store::Open() {
     file_ = std::move(file);
 }
 
-void Store::SetDamagedFileAside() {
+void Store::SetDamagedFileAside(std::string_view reason) {
     const fs::path aside = StoreFile::SetAside(path_);
     if (notify_)
-        notify_(fmt::format("The saved game was damaged and is kept as {}; starting fresh.", aside.string()));
+        notify_(fmt::format("The saved game could not be used ({}) and is kept as {}; starting fresh.",
+                            reason, aside.string()));
 }
 
 void Store::ReportUnsaved(std::string_view reason) {

@@ -20,8 +20,9 @@ class Store {
 public:
     static constexpr std::string_view kFileName = "preferences.sqlite";
 
-    /// Loads what is saved in `folder`. `notify` gets one line when a damaged file is set aside, and one,
-    /// once, when nothing can be saved.
+    /// Loads what is saved in `folder`. A file that cannot be used, being damaged, not a file, or another
+    /// program's, is set aside and the store starts empty. `notify` gets one line when a file is set aside,
+    /// and one, once, when nothing can be saved.
     Store(std::filesystem::path folder, std::function<void(std::string_view)> notify);
 
     /// Does not commit.
@@ -55,7 +56,7 @@ private:
     void Set(std::string_view key, StoredValue value);
 
     void Open();
-    void SetDamagedFileAside();
+    void SetDamagedFileAside(std::string_view reason);
     void ReportUnsaved(std::string_view reason);
 
     std::filesystem::path path_;
