@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <pwd.h>
 #include <sqlite3.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
@@ -16,6 +17,7 @@
 
 #include "platform/store/files.h"
 #include "platform/store/scratch_folder.h"
+#include "platform/window/desktop.h"
 
 namespace playhouse {
 namespace {
@@ -263,6 +265,19 @@ TEST_F(StoreTest, APipeInAFolderThatCannotBeWrittenLeavesTheGamePlayingFromMemor
     });
     fs::permissions(folder, fs::perms::owner_all);
     EXPECT_EQ(fs::symlink_status(file).type(), fs::file_type::fifo);
+}
+
+TEST_F(StoreTest, WithoutAHomeInTheEnvironmentItsFolderIsInTheHomeThatTheUserDatabaseGives) {
+    InChildProcess([] {
+        unsetenv("HOME");
+        unsetenv("XDG_DATA_HOME");
+        EXPECT_EQ(UserDataFolder(), fs::path(getpwuid(getuid())->pw_dir) / ".local/share/quorvane-playhouse");
+        constexpr uid_t kStranger = 54321;  // Not in the user database.
+        ASSERT_TRUE(geteuid() != 0 || setuid(kStranger) == 0);
+        if (!getpwuid(getuid())) {
+            EXPECT_EQ(UserDataFolder(), std::nullopt);
+        }
+    });
 }
 
 TEST_F(StoreTest, ChangesMadeWhileTheDiskIsFullAreSavedOnceThereIsRoom) {
