@@ -69,6 +69,7 @@ void Store::Set(std::string_view key, StoredValue value) {
     if (found != values_.end() && found->second == value) return;
     values_.insert_or_assign(std::string(key), std::move(value));
     changed_.emplace(key);
+    ++revision_;
 }
 
 void Store::Delete(std::string_view key) {
@@ -76,6 +77,7 @@ void Store::Delete(std::string_view key) {
     if (found == values_.end()) return;
     changed_.emplace(key);
     values_.erase(found);
+    ++revision_;
 }
 
 std::optional<std::string> Store::Describe(std::string_view key) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -46,6 +47,9 @@ public:
     /// Every key, sorted.
     std::vector<std::string> Keys() const;
 
+    /// Moves with every change of any value, so that a reader may keep what it made of a value until then.
+    std::uint64_t Revision() const { return revision_; }
+
     /// Saves all changes since the last commit, or none of them, in which case the next commit tries
     /// again. Costs nothing when nothing changed.
     void Commit();
@@ -64,6 +68,7 @@ private:
     std::unique_ptr<StoreFile> file_;  ///< Empty when running from memory.
     StoredValues values_;
     StoredKeys changed_;
+    std::uint64_t revision_ = 0;
     bool reportedUnsaved_ = false;
 };
 
