@@ -57,7 +57,8 @@ TEST(Files, DraftsThatAKilledWriterLeftAreRemovedAndOthersKept) {
 
     const std::vector<fs::path> stale{draft("pictures/a.png", gone), draft("PDV_cashe/1.bytes", getpid())};
     const std::vector<fs::path> kept{draft("b.png", getppid()), draft("c.png", "x1"),
-                                     folder.path() / "notes.part", folder.path() / "pictures/a.png"};
+                                     draft("a/b/c.png", gone), folder.path() / "notes.part",
+                                     folder.path() / "pictures/a.png"};
     for (const auto* files : {&stale, &kept}) {
         for (const fs::path& file : *files) ASSERT_TRUE(WriteFileWhole(file, Bytes{1}));
     }

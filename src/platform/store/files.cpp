@@ -15,6 +15,9 @@ namespace fs = std::filesystem;
 
 /// A file is written first as a draft beside it, named for the writer's process: "name.1234.part".
 constexpr std::string_view kDraftEnding = ".part";
+/// The game writes files in its data folder and in the folders in it, and no deeper: a data folder that a
+/// player named may hold much else.
+constexpr int kDraftDepth = 1;
 
 fs::path DraftOf(const fs::path& path) {
     return fmt::format("{}.{}{}", path.string(), getpid(), kDraftEnding);
@@ -59,6 +62,7 @@ void RemoveStaleDrafts(const fs::path& folder) {
     for (fs::recursive_directory_iterator file(folder, fs::directory_options::skip_permission_denied, error),
          end;
          file != end; file.increment(error)) {
+        if (file.depth() >= kDraftDepth) file.disable_recursion_pending();
         const std::optional<pid_t> writer = WriterOf(file->path());
         if (writer && !StillWriting(*writer) && file->is_regular_file(error)) fs::remove(file->path(), error);
     }

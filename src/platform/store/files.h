@@ -12,7 +12,8 @@ namespace playhouse {
 /// kill, whatever was at `path` is still there.
 bool WriteFileWhole(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 
-/// Removes the drafts that writers killed in the middle of `WriteFileWhole` left anywhere under `folder`.
+/// Removes the drafts that writers killed in the middle of `WriteFileWhole` left in `folder` or in the
+/// folders in it.
 /// Call it before this process writes, as those of other running copies of the game are kept.
 void RemoveStaleDrafts(const std::filesystem::path& folder);
 
