@@ -148,6 +148,26 @@ TEST_F(Programs, TheInstalledGameHasADesktopEntryAndAnIconAndFindsItsAssets) {
     EXPECT_EQ(errors, "");
 }
 
+TEST_F(Programs, WithoutAHomeFolderTheGameKeepsNothingAndSaysSo) {
+    if (geteuid() != 0) GTEST_SKIP() << "Only root can become a user that the user database does not know";
+    EXPECT_EQ(Run("env -u HOME -u XDG_DATA_HOME -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 "
+                  "setpriv --reuid 54321 --regid 54321 --clear-groups playhouse"),
+              1);
+    EXPECT_EQ(errors,
+              "There is no home folder, so nothing is kept after the game closes.\n"
+              "Quorvane Playhouse cannot start: there is no display\n");
+}
+
+TEST_F(Programs, AStartRemovesTheDraftsThatAKilledWriteLeft) {
+    const pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    waitpid(gone, nullptr, 0);
+    const fs::path draft = folder.path() / fmt::format("data/pictures/a.png.{}.part", gone);
+    ASSERT_TRUE(WriteFileWhole(draft, std::vector<std::uint8_t>(100)));
+    EXPECT_EQ(Run("playhouse-drive --data-dir data", "until menu\n"), 0) << errors;
+    EXPECT_FALSE(fs::exists(draft));
+}
+
 TEST_F(Programs, TheDriverPlaysLooksAndKeepsItsDataFolder) {
     EXPECT_EQ(Run("playhouse-drive --data-dir data --ui-type 2 --now 2030-02-03T04:05:06", R"(
         # Into the slushy game, to collect the daily reward.
@@ -170,7 +190,7 @@ TEST_F(Programs, TheDriverPlaysLooksAndKeepsItsDataFolder) {
         << errors;
     EXPECT_THAT(out, AllOf(ContainsRegex("\nCanvas/Play/Play1(\t[0-9]+){4}\ttouch\n"),
                            HasSubstr("\nCanvas\t400\t700\t800\t1400\n"), HasSubstr("\nget_UI_Type\n"),
-                           EndsWith("\nmenu\n(absent)\n")));
+                           EndsWith("\nmenu2\n(absent)\n")));
     EXPECT_EQ(DecodePng(*ReadFile(folder.path() / "a picture.png"))->height(), 1400);
 
     EXPECT_EQ(Run("playhouse-drive --data-dir data", "pref LevelReward\npref VremeIzlaska\n"), 0);

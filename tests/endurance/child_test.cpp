@@ -11,8 +11,8 @@ protected:
 };
 
 // Four drinks of the slushy game empty the container that the first refilled, and the fourth pour runs it
-// dry on the way. Disabled until the slushy child's road passes.
-TEST_P(ChildAgainAndAgain, DISABLED_PlaysFourTimesFromAnEmptyStore) {
+// dry on the way.
+TEST_P(ChildAgainAndAgain, PlaysFourTimesFromAnEmptyStore) {
     constexpr int kRounds = 4;
     Boot();
     for (int round = 0; round < kRounds; ++round) {

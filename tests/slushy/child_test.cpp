@@ -14,22 +14,18 @@ protected:
     ChildRoad child{*this};
 };
 
-// Disabled until a quick knife stroke cuts: the child's first stroke, as the hand shows it, leaves the knife
-// sunk in the fruit and nothing happens.
-TEST_P(SlushyChild, DISABLED_FromAnEmptyStoreThroughARefillAndADrinkToTheHub) {
+TEST_P(SlushyChild, FromAnEmptyStoreThroughARefillAndADrinkToTheHub) {
     Boot();
     child.Play();
 }
 
-// Disabled until a cup that looks full goes on, or the hand comes back to the handle.
-TEST_P(SlushyChild, DISABLED_PoursACupUntilItLooksFull) {
+TEST_P(SlushyChild, PoursACupUntilItLooksFullAndThenWhereTheHandShows) {
     Begin();
     child.DecorateCup();
     child.FillCup();
 }
 
-// Disabled until the blender counts the time that its handle is turned, at any rate of moves.
-TEST_P(SlushyChild, DISABLED_MixesTheSlushUntilItLooksMixed) {
+TEST_P(SlushyChild, MixesTheSlushUntilItLooksMixed) {
     Begin(0, "0;0;");
     GoToFlavors();
     Tap(kHandle);

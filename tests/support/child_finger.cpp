@@ -62,8 +62,8 @@ void ChildFinger::Carry(const std::string& thing, Vec2 to, float seconds) {
     const SparseMoves sparse(player_);
     player_.Down(thing);
     player_.Move(seconds, to);
-    for (float held = 0; held < kCatchUpPatience && !StandsStill(thing); held += kGlanceSeconds) {
-    }
+    float held = 0;
+    while (held < kCatchUpPatience && !StandsStill(thing)) held += kGlanceSeconds;
     player_.Up();
 }
 

@@ -50,6 +50,11 @@ ChildFinger::LooksDone CupLooksFull(Pixels empty) {
     };
 }
 
+/// A picture that is never done: the finger holds on while something happens.
+bool PoursOn(const Pixels& /*seen*/) {
+    return false;
+}
+
 /// The jar looks mixed once the slush stands high in it, all of one colour, where the pieces were before.
 ChildFinger::LooksDone JarLooksMixed(Pixels unmixed) {
     const Rect top = Around(Spot("Jar/Inside").pixel() + Vec2{0, 140}, {90, 8});
@@ -109,8 +114,10 @@ void ChildRoad::FillCup() {
                 empty = finger.Look();
                 finger.Begin(kPouring);
             }
-            if (finger.HoldUntilLooksDone(hint.from, CupLooksFull(*empty), Stop::HomeQuestion) ||
-                InScene("SelectFlavor"))
+            // Sent back to a cup that looks full already, the child holds on for as long as it pours.
+            const ChildFinger::LooksDone full = CupLooksFull(*empty);
+            const ChildFinger::LooksDone done = full(finger.Look()) ? PoursOn : full;
+            if (finger.HoldUntilLooksDone(hint.from, done, Stop::HomeQuestion) || InScene("SelectFlavor"))
                 return;
             player.Until("the next scene", [] { return InScene("MakeIce") || InScene("SlushDecoration"); });
             if (Scenes().active() != "MakeIce") return;
