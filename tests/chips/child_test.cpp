@@ -10,9 +10,7 @@ protected:
     ChipsChild() { options.flags.video = GetParam(); }
 };
 
-// Disabled until the road is finished: the child digs and hooks, but its hose stops washing after the stop
-// halfway through the first potato.
-TEST_P(ChipsChild, DISABLED_FromAnEmptyStoreThroughAllSevenScenesToTheHub) {
+TEST_P(ChipsChild, FromAnEmptyStoreThroughAllSevenScenesToTheHub) {
     Boot();
     ChildRoad{*this}.Play();
 }

@@ -4,13 +4,13 @@
 #include "games/chips/chips_scene.h"
 #include "games/chips/fry/fry_chips.h"
 #include "games/chips/peel/peel_potato_scene.h"
+#include "games/chips/peel/potato_tools.h"
 #include "tests/support/doors.h"
 
 namespace playhouse::chips {
 namespace {
 
 using Stop = ChildFinger::Stop;
-constexpr float kStallSeconds = ChildFinger::kStallSeconds;
 constexpr int kPlants = 6;
 /// The Next button shows at the third potato, and a child goes on once it sees it.
 constexpr int kPotatoesToDig = 3;
@@ -61,6 +61,8 @@ constexpr Vec2 kKnifeStroke{0, -600};
 constexpr float kRaisedWithin = 60;
 /// Bags stand on the mats below this height, and on the shelves above it.
 constexpr float kMatsBelow = 400;
+/// Farther than this from the plate's middle, a chip is not on the plate.
+constexpr float kOffThePlate = 200;
 /// How long a child takes to do what it saw the hand do.
 constexpr float kCopiedSlideSeconds = 0.8f;
 /// A child lets go of what it carries once it has had a moment to catch up.
@@ -89,7 +91,8 @@ bool PotatoShown(const Pixels& picture, Vec2 potato) {
 
 /// Whether the fryer's switch shows its "on" look.
 bool SwitchShowsOn() {
-    return Find("ButtonFryer/On")->active();
+    const Ref<Object> on = Find("ButtonFryer/On");
+    return on && on->active();
 }
 
 /// Whether the green leaves of a plant stand above its heap.
@@ -108,18 +111,19 @@ bool LooksAsBefore(const Pixels& before, const Pixels& now, Rect area) {
 /// Takes a thing to a place, and keeps the finger down. A child watches the thing, not its finger: a thing
 /// that was caught only at the finger's first report lags by the way the finger had gone by then, and the
 /// child moves on until the thing is where it wanted it.
-void Bring(Player& player, const Spot& thing, Vec2 to, float seconds, int looks = 3) {
+void Bring(Player& player, const Object& thing, Vec2 to, float seconds, int looks = 3) {
+    const auto seen = [&] { return Spot(thing).pixel(); };
     constexpr float kNearEnough = 12, kCorrectionSeconds = 0.3f;
     // A thing already there is lifted a little first, since a finger that does not move drags nothing.
     constexpr Vec2 kLift{0, -40};
     Vec2 finger = to;
-    const Vec2 from = thing.pixel();
+    const Vec2 from = seen();
     player.Down(from);
     if (Distance(from, to) < -kLift.y) player.Move(seconds / 2, from + kLift);
     player.Move(seconds, finger);
     for (int look = 0; look < looks; ++look) {
         player.Wait(kCatchUp);
-        const Vec2 off = to - thing.pixel();
+        const Vec2 off = to - seen();
         if (Length(off) < kNearEnough) return;
         finger = finger + off;
         player.Move(kCorrectionSeconds, finger);
@@ -179,7 +183,11 @@ void ChildRoad::StopHalfway(Stop stop) {
     const bool folded = stop == Stop::HomeQuestion && !Touchable("ButtonHome");
     if (folded) finger.Press("ButtonSettings");
     finger.StopHalfway(stop);
-    if (folded) finger.Press("ButtonSettings");
+    if (!folded) return;
+    // The panel folds away, and the screen does not answer a finger before.
+    constexpr float kFolding = 0.5f;
+    finger.Press("ButtonSettings");
+    player.Wait(kFolding);
 }
 
 void ChildRoad::Dig() {
@@ -216,7 +224,7 @@ void ChildRoad::DigAt(Vec2 plant, bool stop) {
     Vec2 at = grip;
     const auto take = [&] {
         at = grip;
-        Bring(player, "Shovel", at, 0.5f, 0);
+        Bring(player, *Find("Shovel"), at, 0.5f, 0);
     };
     take();
     for (float held = 0; Distance(Spot("Shovel").pixel(), rest) > kBackHome;
@@ -280,7 +288,7 @@ void ChildRoad::Rinse(const std::string& tool, Task task, Stop stop) {
     finger.UntilSeen(
         "the hand", [&] { return shown.has_value(); }, [&](const HandHint& hint) { shown = hint; });
     const Vec2 potato = Spot("WashedPotato").pixel();
-    const auto take = [&] { Bring(player, tool, shown->to, 0.4f); };
+    const auto take = [&] { Bring(player, *Find(tool), shown->to, 0.4f); };
     bool stopped = false;
     for (int n = 0; n < PotatoesCollected(); ++n) {
         if (n > 0) {
@@ -319,12 +327,13 @@ void ChildRoad::Peel() {
         });
     int slices = 1;
     while (!Touchable("ButtonNext")) {
+        finger.CheckTime();
         finger.UntilSeen("the skin twinkling", [&] {
             return Touchable("ButtonNext") || (twinkles() && finger.StandsStill("Peeler"));
         });
         if (Touchable("ButtonNext")) break;
         if (slices++ % PeelPotatoScene::kSlicesPerPotato == 0) finger.Begin(kPeeling);
-        Bring(player, "Peeler", Spot("NextBand").pixel() + *belowTwinkles, 0.5f);
+        Bring(player, *Find("Peeler"), Spot("NextBand").pixel() + *belowTwinkles, 0.5f);
         player.Up();
     }
 }
@@ -347,6 +356,7 @@ void ChildRoad::Cut() {
         return finger.StandsStill("Knife") && Spot("Knife").pixel().y > *raised - kRaisedWithin;
     };
     for (int strokes = 1; InScene("CutPotato") && !Touchable("ButtonNext"); ++strokes) {
+        finger.CheckTime();
         finger.UntilSeen(
             "the knife to rise",
             [&] { return !InScene("CutPotato") || Touchable("ButtonNext") || knifeRaised(); },
@@ -377,30 +387,44 @@ void ChildRoad::Fry() {
 
 void ChildRoad::FillPlate() {
     finger.Begin(kServing);
-    std::optional<Vec2> plate;
+    // The hand shows the first chip onto the plate; the child puts the others where it sees room on it.
+    std::optional<Pixels> empty;
     finger.UntilSeen(
-        "the hand", [&] { return plate.has_value(); },
+        "the hand", [&] { return empty.has_value(); },
         [&](const HandHint& hint) {
+            empty = finger.Look();
             finger.FollowHint(hint);
-            plate = hint.to;
         });
+    const auto emptyPlace = [&]() -> std::optional<Vec2> {
+        const Pixels now = finger.Look();
+        for (int place = 1; place <= kChips; ++place) {
+            const Vec2 at = Spot(fmt::format("Plate/Place{}", place)).pixel();
+            if (LooksAsBefore(*empty, now, Around(at, {30, 30}))) return at;
+        }
+        return {};
+    };
+    const Vec2 plate = Spot("Plate").pixel();
     // The chips still in the basket, away from the plate.
     const auto chipLeft = [&]() -> std::optional<std::string> {
         for (int n = 1; n <= kChips; ++n) {
-            const std::string chip = fmt::format("Net/Chips/Chip{}", n);
-            if (Find(chip) && Distance(Spot(chip).pixel(), *plate) > 150 && finger.StandsStill(chip))
+            const std::string chip = fmt::format("Chip{}", n);
+            if (Find(chip) && Find(chip)->active() && Distance(Spot(chip).pixel(), plate) > kOffThePlate &&
+                finger.StandsStill(chip))
                 return chip;
         }
         return {};
     };
     while (!Touchable("ButtonNext")) {
+        finger.CheckTime();
         std::optional<std::string> chip;
-        finger.UntilSeen("a chip in the basket", [&] {
+        std::optional<Vec2> place;
+        finger.UntilSeen("a chip in the basket and room on the plate", [&] {
             chip = chipLeft();
-            return chip || Touchable("ButtonNext");
+            place = chip ? emptyPlace() : std::nullopt;
+            return place || Touchable("ButtonNext");
         });
-        if (!chip) break;
-        Bring(player, *chip, *plate, 0.5f);
+        if (!place) break;
+        Bring(player, *Find(*chip), *place, 0.5f);
         player.Up();
     }
 }
@@ -430,11 +454,13 @@ void ChildRoad::StockShelves() {
     };
     const auto bagOnAMat = [&]() -> Ref<Object> {
         for (const Ref<Object>& bag : Find("Bags")->children()) {
-            if (bag->active() && Spot(*bag).pixel().y < kMatsBelow) return bag;
+            const Vec2 at = Spot(*bag).pixel();
+            if (bag->active() && WholeScreen().Contains(at) && at.y < kMatsBelow) return bag;
         }
         return {};
     };
     while (!Touchable("ButtonNext")) {
+        finger.CheckTime();
         Ref<Object> bag;
         std::optional<Vec2> place;
         finger.UntilSeen("a bag and room for it", [&] {
