@@ -387,6 +387,15 @@ void ChildRoad::Fry() {
 
 void ChildRoad::FillPlate() {
     finger.Begin(kServing);
+    // Golden chips come out beside a plate; chips fried too short or too long leave only Replay.
+    const auto plateShown = [] {
+        const Ref<Object> plate = Find("Plate");
+        return plate && plate->active();
+    };
+    finger.UntilSeen("the chips out of the oil", [&] { return plateShown() || Touchable("ButtonReplay"); });
+    if (!plateShown())
+        throw std::runtime_error(
+            "The child, in FryChips: the chips are not golden, and only Replay is offered");
     // The hand shows the first chip onto the plate; the child puts the others where it sees room on it.
     std::optional<Pixels> empty;
     finger.UntilSeen(
