@@ -198,13 +198,7 @@ TEST_F(Refill, UnderEachClosingCurtainHomeAndTheBackKeyAskNothingAndTheWayGoesOn
 TEST_F(Refill, InTheCelebrationBeforeTheCurtainTheBackKeyAsksNothingAndTheWayGoesOn) {
     Visit("MixSlush");
     road.MixSlush();
-    Wait(0.5f);
-    ASSERT_FALSE(IsLeavingScene());
-    Back();
-    Wait(0.6f);
-    Tap("ButtonHome");  // The scene's own block still holds.
-    EXPECT_FALSE(IsPopUpOpen());
-    Until("SelectFlavor");
+    ExpectTheFarewellToIgnoreTheBackKey(*this, "SelectFlavor");
 }
 
 TEST_F(Refill, LeavingByHomeWhileTheSlushIsCheeredEndsTheRefill) {
