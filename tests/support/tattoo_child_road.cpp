@@ -133,23 +133,10 @@ void ChildRoad::BringAlong(const HandHint& hint, std::string_view ring) {
                                 hint.to, [&](int) { return !ringShown(); }, !stopped))
             return player_.Up();
         player_.Up();
-        StopAndGoOn();
+        child_.StopHalfway(stop_);
         stopped = true;
         // What was let go goes back to its place, which may take longer than the stop when a popup held it.
         WaitUntilStill(Around(hint.from, Vec2{kStillReach}));
-    }
-}
-
-void ChildRoad::StopAndGoOn() {
-    constexpr float kSettled = 0.03f;
-    child_.StopHalfway(stop_);
-    // A popup that was closed flies away first, and until it has gone the screen takes no touch.
-    Pixels seen = child_.Look();
-    for (bool settled = false; !settled;) {
-        player_.Wait(kFrameSeconds);
-        Pixels now = child_.Look();
-        settled = ShareChanged(seen, now, WholeScreen()) < kSettled;
-        seen = std::move(now);
     }
 }
 
@@ -215,7 +202,7 @@ void ChildRoad::RubStencil() {
             centre, [&](int turn) { return rubbedOn() || turn == kTurnsPerTry; }, !stopped);
         player_.Up();
         if (!finished) {
-            StopAndGoOn();
+            child_.StopHalfway(stop_);
             stopped = true;
         }
     }
@@ -258,7 +245,7 @@ void ChildRoad::Trace() {
         TipOver(*fingerToTip, left);
         if (!stopped) {
             letGo();
-            StopAndGoOn();
+            child_.StopHalfway(stop_);
             stopped = true;
         }
     }

@@ -55,8 +55,6 @@ private:
     void UntilSeen(std::string_view what, const std::function<bool()>& done,
                    const ChildFinger::OnHint& onHint = {});
     HandHint WatchHint();
-    /// Stops halfway in the child's way, and looks until whatever that opened has gone.
-    void StopAndGoOn();
     /// Until the picture there stops moving.
     void WaitUntilStill(Rect area);
     void Next(const std::string& scene);
