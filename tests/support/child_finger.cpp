@@ -1,0 +1,183 @@
+#include "tests/support/child_finger.h"
+
+#include "framework/framework.h"
+
+namespace playhouse {
+namespace {
+
+/// The share of the screen that must differ for a child to notice that something happened.
+constexpr float kNoticeableChange = 0.004f;
+/// Longer than any one showing of the hand.
+constexpr float kHintPatience = 6;
+/// How long a child who let go waits before it tries again.
+constexpr float kLetGoSeconds = 1.5f;
+constexpr float kTurnDegreesPerMove = -30;
+
+double Now() {
+    return Time().realElapsed();
+}
+
+}  // namespace
+
+ChildFinger::ChildFinger(Playthrough& player, HomeQuestion question)
+    : player_(player), question_(std::move(question)) {
+    player_.movesPerSecond = kMovesPerSecond;
+}
+
+void ChildFinger::Tap(const Spot& spot) {
+    player_.Tap(spot);
+}
+
+void ChildFinger::Flick(const Spot& from, const Spot& to, float seconds) {
+    const Vec2 path[] = {from.pixel(), to.pixel()};
+    Stroke(path, seconds);
+}
+
+void ChildFinger::Stroke(std::span<const Vec2> path, float seconds) {
+    player_.Down(path.front());
+    float length = 0;
+    for (size_t n = 1; n < path.size(); ++n) length += Distance(path[n - 1], path[n]);
+    for (size_t n = 1; n < path.size(); ++n) {
+        const float share = length > 0 ? Distance(path[n - 1], path[n]) / length : 1.f / (path.size() - 1);
+        player_.Move(seconds * share, path[n]);
+    }
+    player_.Up();
+}
+
+void ChildFinger::Press(const std::string& path) {
+    player_.Press(path);
+}
+
+Pixels ChildFinger::Look() {
+    return player_.Screenshot();
+}
+
+std::optional<Vec2> ChildFinger::HandShown() {
+    constexpr float kSeen = 0.5f;
+    const Ref<CanvasGroup> holder = Find<CanvasGroup>("PointerHolder");
+    if (!holder || holder->alpha < kSeen) return {};
+    return Spot("PointerHolder/Pointer").pixel();
+}
+
+void ChildFinger::Begin(Task task) {
+    task_ = std::move(task);
+    taskBegan_ = Now();
+    stopped_ = 0;
+}
+
+double ChildFinger::TaskSeconds() const {
+    return Now() - taskBegan_ - stopped_;
+}
+
+void ChildFinger::CheckTime() const {
+    if (TaskSeconds() > 2 * task_.seconds) Fail(fmt::format("took more than twice its {} s", task_.seconds));
+}
+
+void ChildFinger::Fail(std::string_view what) const {
+    throw std::runtime_error(fmt::format("The child, in {} at {}: {}", Scenes().active(), task_.name, what));
+}
+
+void ChildFinger::UntilSeen(std::string_view what, const std::function<bool()>& done, const OnHint& onHint) {
+    Pixels still = Look();
+    double stillSince = Now();
+    while (!done()) {
+        CheckTime();
+        if (HandShown()) {
+            const HandHint hint = WatchHint();
+            onHint ? onHint(hint) : FollowHint(hint);
+            still = Look();
+            stillSince = Now();
+            continue;
+        }
+        player_.Wait(kGlanceSeconds);
+        Pixels seen = Look();
+        if (ShareChanged(still, seen, WholeScreen()) > kNoticeableChange) {
+            still = std::move(seen);
+            stillSince = Now();
+        } else if (Now() - stillSince > kStallSeconds) {
+            Fail(fmt::format("waiting for {}, saw no hand hint and no change for {} s", what, kStallSeconds));
+        }
+    }
+}
+
+HandHint ChildFinger::WatchHint() {
+    player_.Until(
+        "the hand", [] { return HandShown().has_value(); }, kHintPatience);
+    HandHint hint{*HandShown(), *HandShown()};
+    const double began = Now();
+    while (const std::optional<Vec2> hand = HandShown()) {
+        if (Now() - began > kHintPatience) break;
+        hint.to = *hand;
+        player_.Wait(kFrameSeconds);
+    }
+    return hint;
+}
+
+void ChildFinger::FollowHint(const HandHint& hint) {
+    constexpr float kCopiedSlideSeconds = 0.8f;
+    if (!hint.slides()) return Tap(hint.from);
+    const Vec2 path[] = {hint.from, hint.to};
+    Stroke(path, kCopiedSlideSeconds);
+}
+
+bool ChildFinger::HoldUntilLooksDone(const Spot& at, const LooksDone& looksDone, Stop stop) {
+    const std::string scene = Scenes().active();
+    const Vec2 place = at.pixel();
+    const double began = TaskSeconds();
+    bool stopped = false;
+    player_.Down(place);
+    while (!looksDone(Look())) {
+        if (Scenes().active() != scene || IsLeavingScene()) {
+            player_.Up();
+            return false;
+        }
+        CheckTime();
+        if (!stopped && TaskSeconds() - began > task_.seconds / 2) {
+            player_.Up();
+            StopHalfway(stop);
+            stopped = true;
+            player_.Down(place);
+        }
+        player_.Wait(kGlanceSeconds);
+    }
+    player_.Up();
+    return true;
+}
+
+void ChildFinger::TurnUntilLooksDone(Vec2 hub, float arm, const LooksDone& looksDone, Stop stop) {
+    constexpr int kMovesBetweenLooks = 3;
+    const double began = TaskSeconds();
+    bool stopped = false;
+    float degrees = 0;
+    player_.Down(hub + arm * Direction(degrees));
+    for (int moves = 0; moves % kMovesBetweenLooks != 0 || !looksDone(Look()); ++moves) {
+        CheckTime();
+        if (!stopped && TaskSeconds() - began > task_.seconds / 2) {
+            player_.Up();
+            StopHalfway(stop);
+            stopped = true;
+            player_.Down(hub + arm * Direction(degrees));
+        }
+        degrees += kTurnDegreesPerMove;
+        player_.Move(1 / kMovesPerSecond, hub + arm * Direction(degrees));
+    }
+    player_.Up();
+}
+
+void ChildFinger::StopHalfway(Stop stop) {
+    const double began = Now();
+    if (stop == Stop::LetGo) {
+        player_.Wait(kLetGoSeconds);
+    } else {
+        LookAtHomeQuestion();
+    }
+    stopped_ += Now() - began;
+}
+
+void ChildFinger::LookAtHomeQuestion() {
+    player_.Press(question_.open);
+    player_.Wait(kLookAtQuestionSeconds);
+    player_.Press(question_.no);
+}
+
+}  // namespace playhouse

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "tests/support/playthrough.h"
+#include "tests/support/screen_reading.h"
+
+namespace playhouse {
+
+/// A step of a road, and the time that the game's rules give it. A child held up for more than twice that
+/// fails the road.
+struct Task {
+    std::string name;
+    float seconds;
+};
+
+/// The hand hint as a child sees it: where its fingertip came down, and where it was last seen.
+struct HandHint {
+    static constexpr float kSlideFrom = 40;
+
+    Vec2 from, to;
+    bool slides() const { return Distance(from, to) > kSlideFrom; }
+};
+
+/// The way to the home question of a game, and its No.
+struct HomeQuestion {
+    std::string open;
+    std::string no;
+};
+
+/// Plays as a small child does, with the finger of a `Player`: it reports about twelve moves a second,
+/// flicks, stops halfway, aims at what the screen shows, and when it sees nothing to do it waits for the hand
+/// hint and does what the hand shows. It fails the road on a stall (no hint and no change on the screen for
+/// `kStallSeconds`) and on a task that takes more than twice its time.
+class ChildFinger {
+public:
+    static constexpr float kMovesPerSecond = 12;
+    static constexpr float kFlickSeconds = 0.2f;
+    static constexpr float kStallSeconds = 15;
+    static constexpr float kLookAtQuestionSeconds = 10;
+    /// Between two looks at the screen.
+    static constexpr float kGlanceSeconds = 0.25f;
+
+    /// How a child breaks off a long gesture halfway: it lets go, or it opens the home question, looks at
+    /// it and answers No. Either way it then goes on.
+    enum class Stop { LetGo, HomeQuestion };
+
+    /// Whether the picture looks done.
+    using LooksDone = std::function<bool(const Pixels&)>;
+    /// What the child does when the hand shows it something.
+    using OnHint = std::function<void(const HandHint&)>;
+
+    ChildFinger(Playthrough& player, HomeQuestion question);
+
+    // The finger.
+    void Tap(const Spot& spot);
+    /// A quick stroke, lifted at its end.
+    void Flick(const Spot& from, const Spot& to, float seconds = kFlickSeconds);
+    /// Down at the first point, through the others in `seconds`, and lifted.
+    void Stroke(std::span<const Vec2> path, float seconds);
+    /// Taps a button once the child can see it and reach it.
+    void Press(const std::string& path);
+
+    // The eyes.
+    Pixels Look();
+    /// Where the hand hint points now, if it is shown.
+    static std::optional<Vec2> HandShown();
+
+    /// From now on the task's time runs; the time spent on the child's own stops is not counted.
+    void Begin(Task task);
+    /// Throws once the task has taken more than twice its time.
+    void CheckTime() const;
+
+    /// Watches the screen until `done`, following the hand whenever it shows something (with `onHint`,
+    /// `FollowHint` if none is given). Throws on a stall, or when the task's time is up.
+    void UntilSeen(std::string_view what, const std::function<bool()>& done, const OnHint& onHint = {});
+    /// Watches the hand from where it appears until it goes.
+    HandHint WatchHint();
+    /// Does what the hand showed: a tap where it came down, or a flick along its slide.
+    void FollowHint(const HandHint& hint);
+
+    /// Holds the finger down at `at` until the picture looks done, with a stop halfway through the task's
+    /// time. Returns false when the scene was left meanwhile, as a tap on an empty container leaves it.
+    bool HoldUntilLooksDone(const Spot& at, const LooksDone& looksDone, Stop stop);
+    /// Turns in circles of `arm` pixels around `hub`, one move at each report, until the picture looks done,
+    /// with a stop halfway through the task's time.
+    void TurnUntilLooksDone(Vec2 hub, float arm, const LooksDone& looksDone, Stop stop);
+    void StopHalfway(Stop stop);
+    void LookAtHomeQuestion();
+
+private:
+    double TaskSeconds() const;
+    [[noreturn]] void Fail(std::string_view what) const;
+
+    Playthrough& player_;
+    HomeQuestion question_;
+    Task task_{"the start", 0};
+    double taskBegan_ = 0;
+    double stopped_ = 0;  ///< Of the task's time, what the child's own stops took.
+};
+
+}  // namespace playhouse

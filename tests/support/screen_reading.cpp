@@ -1,0 +1,64 @@
+#include "tests/support/screen_reading.h"
+
+namespace playhouse {
+namespace {
+
+/// Calls `visit` with each pixel of the rectangle inside the picture, every `step` pixels, and returns how
+/// many places the rectangle has at that step, inside the picture or not.
+int EachPixel(const Pixels& picture, Rect area, int step, const std::function<void(int x, int y)>& visit) {
+    int places = 0;
+    for (int y = static_cast<int>(area.min.y); y < area.max.y; y += step) {
+        for (int x = static_cast<int>(area.min.x); x < area.max.x; x += step) {
+            ++places;
+            if (picture.Contains(x, y)) visit(x, y);
+        }
+    }
+    return places;
+}
+
+float Difference(Rgba a, Rgba b) {
+    const Color off = ToColor(a) - ToColor(b);
+    return std::max({std::abs(off.r), std::abs(off.g), std::abs(off.b), std::abs(off.a)});
+}
+
+}  // namespace
+
+PixelTest Near(Color color, float tolerance) {
+    return [color, tolerance](Rgba pixel) {
+        const Color off = ToColor(pixel) - color;
+        return std::max({std::abs(off.r), std::abs(off.g), std::abs(off.b), std::abs(off.a)}) < tolerance;
+    };
+}
+
+float Share(const Pixels& picture, Rect area, const PixelTest& passes) {
+    int passing = 0;
+    const int places =
+        EachPixel(picture, area, 1, [&](int x, int y) { passing += passes(picture.At(x, y)); });
+    return places ? static_cast<float>(passing) / places : 0;
+}
+
+float ShareChanged(const Pixels& before, const Pixels& after, Rect area, float tolerance) {
+    int changed = 0;
+    const int places = EachPixel(after, area, 1, [&](int x, int y) {
+        changed += !before.Contains(x, y) || Difference(before.At(x, y), after.At(x, y)) > tolerance;
+    });
+    return places ? static_cast<float>(changed) / places : 0;
+}
+
+std::vector<Vec2> Matching(const Pixels& picture, Rect area, const PixelTest& passes, int step) {
+    std::vector<Vec2> found;
+    EachPixel(picture, area, step, [&](int x, int y) {
+        if (passes(picture.At(x, y))) found.emplace_back(x, y);
+    });
+    return found;
+}
+
+std::optional<Vec2> CentreOf(const Pixels& picture, Rect area, const PixelTest& passes, int step) {
+    const std::vector<Vec2> found = Matching(picture, area, passes, step);
+    if (found.empty()) return {};
+    Vec2 sum{0};
+    for (const Vec2 place : found) sum = sum + place;
+    return sum * (1.f / found.size());
+}
+
+}  // namespace playhouse

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "platform/platform.h"
+
+namespace playhouse {
+
+// What an eye takes from a screenshot. Places are screen pixels from the bottom-left corner, as for the
+// finger.
+
+using PixelTest = std::function<bool(Rgba)>;
+
+/// A pixel within `tolerance` of a colour in every channel, alpha included.
+PixelTest Near(Color color, float tolerance = 0.12f);
+
+/// The share of the pixels of a rectangle that pass the test; the part outside the picture counts as failing.
+float Share(const Pixels& picture, Rect area, const PixelTest& passes);
+
+/// The share of the pixels of a rectangle that differ by more than `tolerance` in some channel.
+float ShareChanged(const Pixels& before, const Pixels& after, Rect area, float tolerance = 0.08f);
+
+/// The pixels of a rectangle that pass the test, every `step` pixels along each axis.
+std::vector<Vec2> Matching(const Pixels& picture, Rect area, const PixelTest& passes, int step = 4);
+
+/// The middle of the pixels that pass the test, or nothing when none does.
+std::optional<Vec2> CentreOf(const Pixels& picture, Rect area, const PixelTest& passes, int step = 4);
+
+/// A rectangle from its centre and half its size.
+inline Rect Around(Vec2 centre, Vec2 reach) {
+    return {centre - reach, centre + reach};
+}
+
+/// The whole screen.
+inline Rect WholeScreen() {
+    return {{0, 0}, kScreenSize};
+}
+
+}  // namespace playhouse
