@@ -4,8 +4,10 @@
 #include "games/chips/garden/potato_plant.h"
 #include "games/chips/machines/chips_machine_scene.h"
 #include "games/chips/peel/peel_potato_scene.h"
+#include "games/common/cutting_board.h"
 #include "tests/support/chips_road.h"
 #include "tests/support/doors.h"
+#include "tests/support/knife_stroke.h"
 #include "tests/support/way_out.h"
 
 namespace playhouse::chips {
@@ -109,6 +111,22 @@ TEST_F(Chips, SixPotatoesAreAllWashedDriedPeeledAndCut) {
     road.potatoes = 6;
     GoToFryer();
     EXPECT_EQ(PotatoesCollected(), 6);
+}
+
+TEST_F(Chips, AQuickStrokeAtAMousesRateCutsWhetherTheFingerThenLiftsHoldsStillOrGoesBack) {
+    constexpr float kStroke = 600;
+    GoToBoard();
+    movesPerSecond = 12;
+    for (const float seconds : {0.15f, 0.35f}) {
+        for (const AfterStroke then : {AfterStroke::Lift, AfterStroke::HoldStill, AfterStroke::GoBack}) {
+            Until("the knife", [] { return Find<CuttingBoard>()->armed(); });
+            const Animator& potato = *Find("Potato")->Get<Animator>();
+            const std::string before = potato.state();
+            QuickStroke(*this, seconds, then, kStroke);
+            EXPECT_TRUE(potato.state() != before && potato.state().starts_with("cut"))
+                << seconds << " s, then " << static_cast<int>(then);
+        }
+    }
 }
 
 TEST_F(Chips, APotatoDroppedAwayFromTheHookGoesBack) {

@@ -249,6 +249,29 @@ TEST_F(CottonCandy, LaterGamesShowTheirHintsOnlyToAPlayerWhoHesitates) {
     EXPECT_EQ(stick->state(), "Default");
 }
 
+TEST_F(CottonCandy, TheHandComesBackToTheSwitchForAsLongAsThePlayerHesitates) {
+    const auto handShown = [] { return Find("Machine/Body/Hint")->Get<CanvasGroup>()->alpha > 0.5f; };
+    for (const int lessons : {0, 2}) {
+        Prestore([lessons](Store& store) { store.SetInt("TUTORIAL", lessons); });
+        Boot();
+        road.Enter();
+        road.Choose(1, 1, 1);
+        road.AwaitTheSwitch();
+        Until("the hand", handShown, lessons == 0 ? 1 : 10);
+        for (int comeback = 0; comeback < 2; ++comeback) {
+            Until(
+                "the hand to go", [&] { return !handShown(); }, 6);
+            Wait(8);
+            EXPECT_FALSE(handShown()) << "Not before the player hesitates, after " << lessons << " lessons";
+            Until("the hand", handShown, 2);
+        }
+        Tap("ButtonMachineOn");
+        Until("the stick", [] { return static_cast<bool>(Find<CottonStick>()); });
+        Wait(1);
+        EXPECT_FALSE(handShown());
+    }
+}
+
 TEST_F(CottonCandy, TheRowScrollsToItsLastItemAndEachMenuMovesOnlyItsOwnThings) {
     Boot();
     road.Enter();
@@ -330,9 +353,49 @@ TEST(EatingMask, ABiteIsCutOffAtTheEdgeAndItsRingLeavesThinCandy) {
     bite.At(64, 64).b = 128;
     bite.At(65, 64).b = 255;
     EatingMask::Bite(mask, {0, 700}, bite);
-    EXPECT_EQ(EatingMask::CountCandy(mask), 400 * 700 - 64 * 128 + 2);
+    EXPECT_EQ(std::ranges::count(mask.all(), Rgba{255, 255, 255, 0}), 64 * 128 - 2);
     EXPECT_EQ(mask.At(0, 350).a, 102);
     EXPECT_EQ(mask.At(1, 350).a, 255);
+}
+
+/// Ring after ring round the last of the candy must not leave what no one can see to keep the candy from its
+/// end.
+TEST(EatingMask, OnlyCandyThatCanBeSeenIsLeftToEat) {
+    Pixels ring(128, 128, {255, 255, 255, 255});
+    for (int y = 0; y < 128; ++y) {
+        for (int x = 60; x < 68; ++x) ring.At(x, y).b = 128;
+    }
+    Pixels mask(100, 100, {255, 255, 255, 0});
+    const auto paint = [&](int left, int right, std::uint8_t alpha) {
+        for (int y = 0; y < 100; ++y) {
+            for (int x = left; x < right; ++x) mask.At(x, y).a = alpha;
+        }
+    };
+    paint(30, 40, 255);
+    paint(40, 44, 30);  // The photograph's faint edge.
+    const int candy = EatingMask::CountCandy(mask);
+    EXPECT_GT(candy, 0);
+
+    const Vec2 onTheEdge = Vec2{42, 50} / EatingMask::screenScale;
+    EatingMask::Bite(mask, onTheEdge, ring);
+    EXPECT_EQ(EatingMask::CountCandy(mask), candy) << "A ring over the faint edge makes no candy of it";
+    EXPECT_EQ(mask.At(41, 50).a, 12);
+
+    const Vec2 onTheCandy = Vec2{35, 50} / EatingMask::screenScale;
+    EatingMask::Bite(mask, onTheCandy, ring);
+    EXPECT_EQ(mask.At(35, 50).a, 102) << "The first ring leaves thin candy";
+    EXPECT_GT(EatingMask::CountCandy(mask), 0);
+    EatingMask::Bite(mask, onTheCandy, ring);
+    EXPECT_EQ(mask.At(35, 50).a, 40) << "and the next eats it";
+
+    // Specks a pixel or two across, as bites that overlap leave between them.
+    paint(0, 100, 0);
+    for (int speck = 0; speck < 40; ++speck) {
+        mask.At(5 + speck * 2 % 90, 2 + speck * 7 % 96).a = 255;
+        mask.At(6 + speck * 2 % 90, 2 + speck * 7 % 96).a = 255;
+    }
+    EXPECT_EQ(EatingMask::CountCandy(mask), 0);
+    EXPECT_FALSE(EatingMask::HighestCrumb(mask));
 }
 
 /// A monkey seldom gets far by itself, so it is handed the game at each of its menus and steps, and a

@@ -38,6 +38,28 @@ TEST_F(Slushy, WhenTheCupIsShownAHandPointsAtTheHandleOfTheCentredContainer) {
     EXPECT_THAT(Spot(hints.animTutorial->object()).pixel(), IsAt(Spot(HandleOf(centred)).pixel()));
 }
 
+/// The cup looks full well before it is, and a child who lets go there must be shown that there is more to
+/// pour.
+TEST_F(Slushy, AHandComesBackToTheHandleOfAPlayerWhoStoppedPouringTooSoon) {
+    Begin();
+    GoToFlavors();
+    const Tutorial1& hints = *Tutorial1::Instance();
+    Down(kHandle);
+    Wait(4);
+    EXPECT_FALSE(hints.showing());
+    Up();
+    Wait(3);
+    EXPECT_FALSE(hints.showing()) << "Not before the player hesitates";
+    Until(
+        "the hint", [&] { return hints.showing(); }, 1.5f);
+    Wait(0.5f);
+    EXPECT_GT(hints.animTutorialHolder->object().Get<CanvasGroup>()->alpha, 0.5f) << "The hand is seen";
+    EXPECT_THAT(Spot(hints.animTutorial->object()).pixel(), IsAt(kHandle));
+
+    road.Pour(8);
+    Until("the next scene", [] { return Scenes().active() == "SlushDecoration"; });
+}
+
 TEST_F(Slushy, DraggingTheStripEndsThePour) {
     Begin();
     GoToFlavors();

@@ -4,6 +4,7 @@
 #include "games/slushy/refill/make_ice_scene.h"
 #include "games/slushy/refill/mix_slush_scene.h"
 #include "tests/slushy/slushy_test.h"
+#include "tests/support/knife_stroke.h"
 #include "tests/support/slushy_refill.h"
 
 namespace playhouse::slushy {
@@ -217,6 +218,36 @@ TEST_F(Refill, AHalfStrokeCutsNothingAndOneDragCutsOnce) {
     Move(6, {top.x, 0});
     EXPECT_TRUE(Find("Slice1"));
     EXPECT_FALSE(Find("Slice2"));
+}
+
+TEST_F(Refill, AQuickStrokeCutsWhetherTheFingerThenLiftsHoldsStillOrGoesBack) {
+    constexpr float kStroke = 480;
+    for (const float rate : {0.f, 12.f}) {
+        movesPerSecond = rate;
+        for (const float seconds : {0.15f, 0.25f, 0.35f}) {
+            for (const AfterStroke then : {AfterStroke::Lift, AfterStroke::HoldStill, AfterStroke::GoBack}) {
+                Visit("CutFruit");
+                Until("the knife is ready", [] { return Find<CuttingBoard>()->armed(); });
+                QuickStroke(*this, seconds, then, kStroke);
+                EXPECT_TRUE(Find("Slice1"))
+                    << rate << " moves a second, " << seconds << " s, then " << static_cast<int>(then);
+                EXPECT_FALSE(Find("Slice2"));
+            }
+        }
+    }
+}
+
+TEST_F(Refill, AtAMousesRateTenSecondsOfTurningMixTheSlushAndNoLess) {
+    Visit("MixSlush");
+    road.TipDish("FruitDish");
+    road.TipDish("IceDish");
+    movesPerSecond = 12;
+    const Ref<BlenderHandle> handle = Find<MixSlushScene>()->blenderHandle;
+    road.TurnHandle(9.5f);
+    EXPECT_TRUE(handle->enabled()) << "Mixed too soon";
+    road.TurnHandle(1);
+    EXPECT_FALSE(handle->enabled()) << "Still mixing";
+    Until("SelectFlavor");
 }
 
 TEST_F(Refill, EveryPieceFallsIntoTheJarAndTumblesThereWhileTheHandleTurns) {

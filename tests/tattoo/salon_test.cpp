@@ -69,6 +69,34 @@ Rgba PixelUnder(const Image& image, Vec2 point) {
     return pixels.Contains(at.x, at.y) ? pixels.At(at.x, at.y) : Rgba{};
 }
 
+TEST_F(TattooSalon, AtAMousesRateTheStencilRubsOnPeelsAndIsTracedAsQuicklyAsAtAScreens) {
+    struct Pace {
+        float rubSeconds;
+        float tracedByThreeRows;
+    };
+    std::map<float, Pace> paces;
+    for (const float rate : {0.f, 12.f}) {
+        Begin(1, 1);
+        road.TapStencil(1);
+        road.Await(StencilShown);
+        movesPerSecond = rate;
+        const double rubbing = Time().elapsed();
+        road.Rub();
+        paces[rate].rubSeconds = static_cast<float>(Time().elapsed() - rubbing);
+        road.Peel();
+        Wait(3);
+        if (SalonRules().Phase != Tracing) {
+            ADD_FAILURE() << "The paper stays on at " << rate << " moves a second";
+            continue;
+        }
+        road.Sweep(0, 3);
+        Wait(0.3f);  // For the bar's next look.
+        paces[rate].tracedByThreeRows = SalonRules().progressBar->value();
+    }
+    EXPECT_NEAR(paces[12].rubSeconds, paces[0].rubSeconds, 0.1f);
+    EXPECT_NEAR(paces[12].tracedByThreeRows, paces[0].tracedByThreeRows, 0.03f);
+}
+
 TEST_F(TattooSalon, AWholeTattooIsKeptWithItsInk) {
     Begin(2, 2);
     SalonRoad{*this, "salon"}.WholeTattoo(2, 2);

@@ -10,16 +10,31 @@ constexpr float repeatTime = 3;
 
 }  // namespace
 
+const PointerTutorial::Hint* PointerTutorial::RowFor(int scenePhase) const {
+    const auto found = std::ranges::find_if(hints_, [&](const Hint& hint) {
+        return hint.scene == Scenes().active() && hint.phase == scenePhase;
+    });
+    return found == hints_.end() ? nullptr : &*found;
+}
+
 void PointerTutorial::ShowTutorial(int scenePhase) {
-    for (const Hint& hint : hints_) {
-        if (hint.scene != Scenes().active() || hint.phase != scenePhase) continue;
-        if (hint.kind == Kind::TapOnPosition) {
-            ShowPointerAndTapOnPosition(hint.marker, hint.delay);
-        } else {
-            ShowPointerAndMoveToPosition(hint.marker, hint.delay);
-        }
-        if (!hint.logLine.empty()) Logs().Write(hint.logLine);
+    const Hint* hint = RowFor(scenePhase);
+    if (!hint) return;
+    if (hint->kind == Kind::TapOnPosition) {
+        ShowPointerAndTapOnPosition(hint->marker, hint->delay);
+    } else {
+        ShowPointerAndMoveToPosition(hint->marker, hint->delay);
     }
+    if (!hint->logLine.empty()) Logs().Write(hint->logLine);
+}
+
+void PointerTutorial::ShowTutorialAfterHesitation(int scenePhase) {
+    const Hint* hint = RowFor(scenePhase);
+    if (!hint) return;
+    StopTutorial();
+    phase = hint->marker;
+    lefttTimeToRepeat = 0;
+    AwaitRepeat(hint->kind);
 }
 
 void PointerTutorial::StopTutorial() {
@@ -144,6 +159,10 @@ Routine PointerTutorial::Leave(Kind kind) {
     HidePointer();
     co_await Seconds(0.2f);
     bActive = false;
+    AwaitRepeat(kind);
+}
+
+void PointerTutorial::AwaitRepeat(Kind kind) {
     lastTutorial = kind;
     CallEvery("RepeatTutorial", kRepeatTick, kRepeatTick, [this] { RepeatTutorial(); });
 }

@@ -33,6 +33,9 @@ public:
 
     /// A phase that the active scene has no hint for changes nothing.
     void ShowTutorial(int scenePhase);
+    /// The same hint, but only once the player has hesitated as long as before a hint comes back: for a
+    /// player who has just stopped doing what the hint showed, without finishing it.
+    void ShowTutorialAfterHesitation(int scenePhase);
     void StopTutorial();
     /// Hides a hint that is showing for good, or else asks for one.
     void SwitchState();
@@ -51,7 +54,9 @@ protected:
     explicit PointerTutorial(std::span<const Hint> hints) : hints_(hints) {}
 
 private:
+    const Hint* RowFor(int scenePhase) const;
     void Request(int marker, Routine hint);
+    void AwaitRepeat(Kind kind);
     void RepeatTutorial();
 
     Routine CShowPointerAndMoveToPosition(float delay);

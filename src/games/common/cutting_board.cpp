@@ -22,7 +22,10 @@ void CuttingBoard::OnCreate() {
 }
 
 void CuttingBoard::OnFrame() {
-    if (bMoveKnife) Trail(knife->object(), knifeCurrentPos, kKnifeEagerness);
+    if (!bMoveKnife) return;
+    Trail(knife->object(), knifeCurrentPos, kKnifeEagerness);
+    // What counts is the blade, which lags behind the finger: a quick stroke is over before it gets there.
+    if (knife->object().position().y <= endPos.y + cutMargin) Cut();
 }
 
 Routine CuttingBoard::Serve(Ref<Object> fruit, int count) {
@@ -46,10 +49,12 @@ void CuttingBoard::FindStrokes() {
 
 void CuttingBoard::MoveKnife(float mousePosY) {
     onKnifeMoved.Invoke();
+    // A finger that has been through the fruit is done with it, whether it then stops, lifts or goes back.
+    if (strokeThrough_) return;
     const float relativePosY = mousePosY - endPos.y;
-    knifeCurrentPos = Lerp(startPos, endPos, 1 - relativePosY / deltaPosY);
-    // What counts is the blade, which lags behind the finger.
-    if (knife->object().position().y <= endPos.y + cutMargin) Cut();
+    const float depth = 1 - relativePosY / deltaPosY;
+    knifeCurrentPos = Lerp(startPos, endPos, depth);
+    strokeThrough_ = depth >= 1;
 }
 
 void CuttingBoard::Cut() {
@@ -64,6 +69,7 @@ void CuttingBoard::Arm() {
     knife->object().SetParent(StrokeStart(cutNo));
     knifeCurrentPos = startPos = StrokeStart(cutNo).position();
     endPos = StrokeEnd(cutNo).position();
+    strokeThrough_ = false;
     SetArmed(true);
 }
 

@@ -68,7 +68,8 @@ private:
     Vec2 startPos{0};
     Vec2 endPos{0};
     float deltaPosY = 1;
-    Vec2 knifeCurrentPos{0};  ///< Where the knife is drawn towards.
+    Vec2 knifeCurrentPos{0};      ///< Where the knife is drawn towards.
+    bool strokeThrough_ = false;  ///< The finger has taken it to the end of the stroke.
 };
 
 }  // namespace playhouse

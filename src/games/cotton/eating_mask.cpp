@@ -7,8 +7,14 @@ namespace {
 
 constexpr std::uint8_t kThin = 102;
 
-bool IsCandy(Rgba pixel) {
-    return pixel.a > alphaLimit;
+bool IsCandy(const Pixels& mask, int x, int y) {
+    return mask.Contains(x, y) && mask.At(x, y).a > alphaLimit;
+}
+
+/// A speck of a pixel or two that is not candy across is too small to be seen, and so to be bitten.
+bool IsSeen(const Pixels& mask, int x, int y) {
+    return IsCandy(mask, x, y) && IsCandy(mask, x - 1, y) && IsCandy(mask, x + 1, y) &&
+           IsCandy(mask, x, y - 1) && IsCandy(mask, x, y + 1);
 }
 
 }  // namespace
@@ -31,20 +37,26 @@ void Bite(Pixels& mask, Vec2 point, const Pixels& bite) {
             if (!mask.Contains(corner.x + x, corner.y + y)) continue;
             std::uint8_t& alpha = mask.At(corner.x + x, corner.y + y).a;
             const float blue = bite.At(x, y).b / 255.f;
-            if (alpha / 255.f > 0.05f && blue < 0.8f) alpha = blue < 0.3f ? 0 : kThin;
+            // The ring thins what it touches: it never makes candy of the photograph's faint edge, and a
+            // second ring eats what the first left thin.
+            if (alpha / 255.f > 0.05f && blue < 0.8f) alpha = blue < 0.3f ? 0 : alpha * kThin / 255;
         }
     }
 }
 
 int CountCandy(const Pixels& mask) {
-    return static_cast<int>(std::ranges::count_if(mask.all(), IsCandy));
+    int count = 0;
+    for (int y = 0; y < mask.height(); ++y) {
+        for (int x = 0; x < mask.width(); ++x) count += IsSeen(mask, x, y);
+    }
+    return count;
 }
 
 std::optional<Vec2> HighestCrumb(const Pixels& mask) {
     for (int y = mask.height() - 1; y >= 0; --y) {
-        const auto row = mask.Row(y);
-        const auto crumb = std::ranges::find_if(row, IsCandy);
-        if (crumb != row.end()) return Vec2(crumb - row.begin(), y) / screenScale;
+        for (int x = 0; x < mask.width(); ++x) {
+            if (IsSeen(mask, x, y)) return Vec2(x, y) / screenScale;
+        }
     }
     return {};
 }

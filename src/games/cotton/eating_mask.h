@@ -21,8 +21,10 @@ Pixels AlphaScale(const Pixels& picture);
 /// Where the bite's blue is dark the candy goes, and where it is middling the candy is left thin.
 void Bite(Pixels& mask, Vec2 point, const Pixels& bite);
 
+/// Candy that can be seen: a pixel of it with candy on every side, so that specks between bites count for
+/// nothing.
 int CountCandy(const Pixels& mask);
-/// The point of the highest bit of candy.
+/// The point of the highest bit of candy that can be seen.
 std::optional<Vec2> HighestCrumb(const Pixels& mask);
 
 }  // namespace playhouse::EatingMask

@@ -90,7 +90,7 @@ private:
     void ApplyFlavorLook(const Object& flavor);
     Routine ShowMakeCottonGame();
     void StartTutorial();
-    Routine DelayTutorial();
+    Routine DelayTutorial(bool atOnce);
     void MachineStarted();
     void AddCottonFinished();
     Routine ShowBottomMenuDly();

@@ -66,19 +66,21 @@ Routine Gameplay::ShowMakeCottonGame() {
 }
 
 void Gameplay::StartTutorial() {
-    if (kTutorial.Get() == kNone) {
-        machine().Play("MachineTutorial");
-        kTutorial.Set(kMachineShown);
-    } else {
-        StartRoutine("DelayTutorial", DelayTutorial());
-    }
+    const bool firstLesson = kTutorial.Get() == kNone;
+    if (firstLesson) kTutorial.Set(kMachineShown);
+    StartRoutine("DelayTutorial", DelayTutorial(firstLesson));
     UnblockTaps();
     ButtonMachineOn->interactable = true;
 }
 
-Routine Gameplay::DelayTutorial() {
-    co_await Seconds(kHesitationSeconds);
-    machine().Play("MachineTutorial");
+Routine Gameplay::DelayTutorial(bool atOnce) {
+    // The hand comes back for as long as the switch waits, as the stick's does.
+    if (!atOnce) co_await Seconds(kHesitationSeconds);
+    for (;;) {
+        machine().Play("MachineTutorial");
+        while (machine().state() == "MachineTutorial") co_await NextFrame();
+        co_await Seconds(kHesitationSeconds);
+    }
 }
 
 void Gameplay::ButtonMachineOnClicked() {

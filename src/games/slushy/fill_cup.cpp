@@ -137,9 +137,9 @@ void FillCup::AddSlushy() {
 void FillCup::FinishCup() {
     StopFillingCup();
     SaveSlushFillData();
-    SceneMessage("CupFull", {}, Receiver::Required);
     slushyFlavorSlider->HandleUp();
     slushyFlavorSlider->EnableMove(false);
+    SceneMessage("CupFull", {}, Receiver::Required);
 }
 
 }  // namespace playhouse

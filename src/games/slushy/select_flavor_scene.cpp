@@ -69,6 +69,7 @@ void SelectFlavorScene::SelectFlavorBGZoomOutFinished() {
 
 Routine SelectFlavorScene::LevelCompleted() {
     BlockTaps();
+    StopSlushyHint();
     SlushyData().SetFlavorsContainersList();
     Celebrate(*psLevelCompleted);
     co_await Seconds(1);

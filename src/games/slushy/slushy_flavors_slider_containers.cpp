@@ -71,6 +71,7 @@ void SlushyFlavorsSlider::HandleUp() {
     if (!centred() || !bHandleDown) return;
     MoveHandle(false);
     SceneMessage("StopFillingCup", {}, Receiver::Required);
+    ShowSlushyHintAfterHesitation(0);
 }
 
 void SlushyFlavorsSlider::MoveHandle(bool down) {

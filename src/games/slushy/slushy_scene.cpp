@@ -43,6 +43,10 @@ void ShowSlushyHint(int phase) {
     if (const Ref<Tutorial1> tutorial = Tutorial1::Instance()) tutorial->ShowTutorial(phase);
 }
 
+void ShowSlushyHintAfterHesitation(int phase) {
+    if (const Ref<Tutorial1> tutorial = Tutorial1::Instance()) tutorial->ShowTutorialAfterHesitation(phase);
+}
+
 void StopSlushyHint() {
     if (const Ref<Tutorial1> tutorial = Tutorial1::Instance()) tutorial->StopTutorial();
 }

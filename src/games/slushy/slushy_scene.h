@@ -28,6 +28,8 @@ protected:
 
 // The pointing hand. A scene without one shows nothing.
 void ShowSlushyHint(int phase);
+/// For a player who stopped before the task was done.
+void ShowSlushyHintAfterHesitation(int phase);
 void StopSlushyHint();
 
 }  // namespace playhouse

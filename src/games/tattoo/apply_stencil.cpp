@@ -44,17 +44,26 @@ void ApplyStencil::BeginDrag() {
 }
 
 void ApplyStencil::Drag(const PointerEvent& event) {
-    if (rubbable() && event.hovered && event.hovered->IsWithin(object())) Rub();
-    if (bPeelStencil) Peel();
+    // Rubbing counts only on the stencil; a peel goes wherever the paper is pulled.
+    const bool overStencil = event.hovered && event.hovered->IsWithin(object());
+    overStencil || bPeelStencil ? moving_.Moved() : moving_.Stopped();
+}
+
+void ApplyStencil::EndDrag() {
+    bPeelStencil = false;
+    moving_.Stopped();
 }
 
 void ApplyStencil::OnFrame() {
-    if (gameplay->Phase == SalonPhase::Peeling && !bPeelStencil) Relax();
+    if (rubbable() && moving_.moving()) Rub();
+    if (gameplay->Phase != SalonPhase::Peeling) return;
+    if (!bPeelStencil) return Relax();
+    if (moving_.moving()) Peel();
 }
 
 void ApplyStencil::Rub() {
     ProgressBar& bar = *gameplay->progressBar;
-    bar.SetProgress(bar.value() + kRubPerSecond * Time().delta());
+    bar.SetProgress(bar.value() + kRubPerSecond * moving_.thisFrame());
     PlaySound(&TattooSoundManager::Cotton);
     // In the same stroke: a child stops rubbing once the bar is full.
     if (bar.full()) gameplay->StencilApplied();
@@ -64,7 +73,7 @@ void ApplyStencil::Peel() {
     const Vec2 moved = Input().pointerInWorld() - peelStart_;
     if (moved.x >= 0 || moved.y <= 0) return Relax();
 
-    animMagnitude = Lerp(animMagnitude, 2 * Length(moved), Time().delta());
+    animMagnitude = Lerp(animMagnitude, 2 * Length(moved), moving_.thisFrame());
     if (animMagnitude <= kComesOffAt) return PosePaper(0);
     bPeelStencil = false;
     PosePaper(1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/input/motion_clock.h"
 #include "games/tattoo/tattoo_salon_gameplay.h"
 
 namespace playhouse {
@@ -20,13 +21,15 @@ private:
     void PointerDown();
     void BeginDrag();
     void Drag(const PointerEvent& event);
-    void EndDrag() { bPeelStencil = false; }
+    void EndDrag();
 
     void Rub();
     void Peel();
     void Relax();
     void PosePaper(float speed);
 
+    /// The finger rubbing the stencil, or peeling its paper.
+    MotionClock moving_;
     bool bPeelStencil = false;
     Vec2 peelStart_{0};
     float animMagnitude = 0;  ///< How far the paper has come off, as a place in its state "PeelPaper".

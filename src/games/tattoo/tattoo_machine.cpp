@@ -6,6 +6,9 @@ namespace {
 constexpr Vec2 TestPointNeedle_DisabledPosition{10000, 10000};
 constexpr int kHalfSide = kStencilSide / 2;
 constexpr std::string_view kWorkCheck = "TestProgress";
+/// How often the needle's brush lands along its way, in the stencil's pixels: often enough to leave no gap,
+/// however far it went since the last frame.
+constexpr float kStampSpacing = kStencilSide / 20.f;
 
 /// Enough of it always shows between the buttons and the tray for it to be taken again. It hangs to the right
 /// of its tip, so there the tip goes only as far as the stencils' lines need, and most of it stays in sight.
@@ -45,7 +48,6 @@ void TattooMachine::BeginDrag() {
     if (dragged()) return;
     Grab();
     TestPointNeedle->SetLocalPosition({0, 0});
-    diffNeedlePosScreenSpace = WorldToScreen(TestPointNeedle->position()) - Input().pointerPosition();
 
     if (gameplay->Phase == SalonPhase::Lasering) {
         animLaser->Play("LaserOn");
@@ -58,10 +60,16 @@ void TattooMachine::BeginDrag() {
     PlaySound(&TattooSoundManager::TattooMachine);
 }
 
+void TattooMachine::OnFrame() {
+    const Vec2 from = TestPointNeedle->position();
+    Draggable::OnFrame();
+    // Along the needle's own way, and not at the finger's moves, which may come a dozen a second.
+    if (dragged() && gameplay->Phase == SalonPhase::Tracing) Trace(from, TestPointNeedle->position());
+}
+
 void TattooMachine::Drag() {
-    if (!dragged()) return;
-    if (gameplay->Phase == SalonPhase::Tracing) Trace();
-    if (gameplay->Phase == SalonPhase::Colouring) gameplay->paintEngine->ImmediateDraw(*TestPointNeedle);
+    if (dragged() && gameplay->Phase == SalonPhase::Colouring)
+        gameplay->paintEngine->ImmediateDraw(*TestPointNeedle);
 }
 
 void TattooMachine::EndDrag() {
@@ -82,12 +90,18 @@ void TattooMachine::SetFirstPassTextureProgressData() {
     bloodDropsRandomCount = Random().Int(5, 10);
 }
 
-void TattooMachine::Trace() {
-    const Ref<Object> stencil = gameplay->stencil->object();
-    const Vec2 needle = Input().pointerPosition() + diffNeedlePosScreenSpace;
-    if (std::ranges::count(Pointers().HitsAt(needle), stencil) == 0) return;
+void TattooMachine::Trace(Vec2 from, Vec2 to) {
+    if (from == to) return;
+    const Affine toStencil = gameplay->stencil->object().toWorld().Inverse();
+    const int stamps = 1 + static_cast<int>(Distance(toStencil * from, toStencil * to) / kStampSpacing);
+    for (int stamp = 1; stamp <= stamps; ++stamp) Stamp(Lerp(from, to, static_cast<float>(stamp) / stamps));
+}
 
-    const Vec2 local = stencil->toWorld().Inverse() * TestPointNeedle->position();
+void TattooMachine::Stamp(Vec2 needle) {
+    const Ref<Object> stencil = gameplay->stencil->object();
+    if (std::ranges::count(Pointers().HitsAt(WorldToScreen(needle)), stencil) == 0) return;
+
+    const Vec2 local = stencil->toWorld().Inverse() * needle;
     const auto pixel = [](float at) {
         return std::clamp(static_cast<int>(std::floor(at)) + kHalfSide, 0, kStencilSide - 1);
     };

@@ -36,18 +36,20 @@ public:
 
 protected:
     void OnCreate() override { startPosition = object().position(); }
+    void OnFrame() override;
     void OnDragLost() override { EndDrag(); }
 
 private:
     void BeginDrag();
     void Drag();
     void EndDrag();
-    void Trace();
+    /// Traces what the needle went over, on its way between those points of the world.
+    void Trace(Vec2 from, Vec2 to);
+    void Stamp(Vec2 needle);
     void TestFirstPassTextureProgress();
     void LeaveDrop();
 
     Vec2 startPosition{0};
-    Vec2 diffNeedlePosScreenSpace{0};
     std::optional<Tracing> tracing_;
     std::vector<Ref<Animator>> animBloodDrops;
     int bloodDropsRandomCount = 0;

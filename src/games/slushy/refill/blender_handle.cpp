@@ -32,9 +32,10 @@ void BlenderHandle::OnStart() {
 }
 
 void BlenderHandle::OnFrame() {
-    const bool turning = std::exchange(turnedThisFrame_, false);
+    const bool turning = bDrag && turning_.moving();
     animMotor->Play(turning ? "Running" : "Still");
     turning ? PlaySound(&SoundManager::Blender) : StopSound(&SoundManager::Blender);
+    if (turning) MixingSlush(turning_.thisFrame());
 }
 
 void BlenderHandle::OnDisable() {
@@ -52,9 +53,13 @@ void BlenderHandle::BeginDrag(const PointerEvent& event) {
 
 void BlenderHandle::Drag(const PointerEvent& event) {
     if (!bDrag) return;
-    turnedThisFrame_ = true;
+    turning_.Moved();
     object().rotation = AngleTo(event) + diffAngle;
-    MixingSlush();
+}
+
+void BlenderHandle::EndDrag() {
+    bDrag = false;
+    turning_.Stopped();
 }
 
 float BlenderHandle::AngleTo(const PointerEvent& event) const {
@@ -62,10 +67,8 @@ float BlenderHandle::AngleTo(const PointerEvent& event) const {
     return AngleOf({-arm.y, arm.x});
 }
 
-void BlenderHandle::MixingSlush() {
-    if (mixingTime > requiredMixingTime) return Finish();
-
-    mixingTime += Time().delta();
+void BlenderHandle::MixingSlush(float seconds) {
+    mixingTime += seconds;
     const float progress = mixingTime / requiredMixingTime;
     imgSlush->object().sizeDelta.y = progress * slushRect.y;
     imgSlush->color = SlushyData().selectedFlavorColor.WithAlpha(Lerp(kThinnestSlush, 1.f, progress));
@@ -74,6 +77,8 @@ void BlenderHandle::MixingSlush() {
         addForceTime += addForceStep;
         AddForce();
     }
+    // As soon as the jar looks full: the finger may stop right there.
+    if (mixingTime >= requiredMixingTime) Finish();
 }
 
 void BlenderHandle::AddForce() {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/platform.h"
+#include "framework/input/motion_clock.h"
 
 namespace playhouse {
 
-/// The blender's crank. For as long as the finger moves it, the pieces tumble and the slush rises; when the
-/// jar is full it sends the scene "MixingOver".
+/// The blender's crank. For as long as the finger turns it, however often the finger's moves are reported,
+/// the pieces tumble and the slush rises; when the jar is full it sends the scene "MixingOver".
 class BlenderHandle : public Component {
 public:
     BlenderHandle();
@@ -24,16 +24,17 @@ protected:
 private:
     void BeginDrag(const PointerEvent& event);
     void Drag(const PointerEvent& event);
-    void EndDrag() { bDrag = false; }
+    void EndDrag();
     /// The rotation at which the knob would point at the finger.
     float AngleTo(const PointerEvent& event) const;
 
-    void MixingSlush();
+    /// Mixes for so many more seconds.
+    void MixingSlush(float seconds);
     void AddForce();
     void Finish();
 
     bool bDrag = false;
-    bool turnedThisFrame_ = false;
+    MotionClock turning_;
     float diffAngle = 0;
     float mixingTime = 0;
     float addForceTime = 0;  ///< The mixing time at which the pieces were last due a kick.

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "tools/drive/player.h"
+
+namespace playhouse {
+
+/// What the finger does once a stroke of the knife has gone through.
+enum class AfterStroke { Lift, HoldStill, GoBack };
+
+/// A quick stroke down from the knife's grip, as a child flicks it, then that, and a second to see the cut.
+void QuickStroke(Player& player, float seconds, AfterStroke then, float length);
+
+}  // namespace playhouse
