@@ -36,7 +36,7 @@ foreach(label IN LISTS labels)
     endif()
 endforeach()
 
-# These run the programs themselves.
-add_dependencies(app_tests playhouse playhouse-drive)
+# These run the programs themselves, and install the game.
+add_dependencies(app_tests playhouse playhouse-drive desktop_icon)
 
 playhouse_program(playhouse-bench SOURCES bench/*.cpp USES test_support backends benchmark::benchmark_main PCH test_pch)

@@ -1,7 +1,9 @@
 #include "content/common/host_cards.h"
 
 #include "content/common/palette.h"
+#include "framework/sound/game_sound_manager.h"
 #include "platform/platform.h"
+#include "shell/hub/hub_audio.h"
 
 namespace playhouse {
 namespace {
@@ -21,10 +23,12 @@ Keys<float> ComeAndGo(float seconds) {
     return {{0, 0}, {0.15f, 1}, {seconds - 0.2f, 1}, {seconds, 0}};
 }
 
+/// In a game, as that game's sound switch says; in the hub, as the hub's does.
 void PlayJingle(Node card) {
     AudioSource& jingle = card.Sound("Jingle", "common/gift_open").Get<AudioSource>();
-    jingle.mixerValue = "soundVolume";
-    jingle.playOnEnable = Prefs().GetInt("SoundOn", 1) == 1;
+    const Ref<SoundOwner> game = Live<SoundOwner>();
+    jingle.playOnEnable = !game || game->soundOn == 1;
+    if (!game) jingle.mixerValue = SoundBase::kMixerValue;
 }
 
 }  // namespace

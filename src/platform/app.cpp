@@ -2,6 +2,7 @@
 
 #include "platform/scene/camera.h"
 #include "platform/services.h"
+#include "platform/store/files.h"
 
 namespace playhouse {
 namespace {
@@ -15,6 +16,7 @@ App* running = nullptr;
 
 App::App(AppSettings settings, HostActivity& host) : settings_(std::move(settings)) {
     if (running) throw std::logic_error("Another app is still running");
+    RemoveStaleDrafts(settings_.dataFolder);
     services_ = std::make_unique<Services>(settings_, host);
     running = this;
 }

@@ -87,6 +87,34 @@ TEST_F(Desktop, TheGiftCardTakesAllInputForTwoSecondsAndThenPays) {
     EXPECT_EQ(Scenes().active(), "Splash");
 }
 
+TEST_F(Desktop, TheGiftCardsJingleFollowsTheSoundSwitchOfWhereItShows) {
+    const auto jingles = [&] {
+        Bridge::OfScene()->CallVideo(VideoOrder::TenGems);
+        Pass(0.5f);
+        const bool heard = std::ranges::count(Audio().Audible(), "common/gift_open") > 0;
+        Pass(kGiftCardSeconds);
+        return heard;
+    };
+    const std::string hubSound = "Settings/AnimationHolder/Body/ContentHolder/ButtonSound";
+    Tap("ButtonSettings");
+    Pass(1);
+    Tap(hubSound);
+    Pass(0.5f);
+    EXPECT_FALSE(jingles()) << "the hub's switch is off";
+
+    Tap("Settings/AnimationHolder/Body/ContentHolder/ButtonClose");
+    Pass(1);
+    Tap("Play/Play1");
+    for (int patience = 30; patience > 0 && Scenes().active() != "HomeScene"; --patience) Pass(1);
+    Pass(3);
+    const Ref<Object> reward = Find("DailyReward/AnimationHolder/Body/ContentHolder/ButtonCollect");
+    if (reward && IsTouchable(*reward)) Tap(*reward), Pass(2);
+    EXPECT_TRUE(jingles()) << "the game's switch is on";
+    Tap("ButtonSound");
+    Pass(0.5f);
+    EXPECT_FALSE(jingles()) << "the game's switch is off";
+}
+
 TEST_F(Desktop, EveryRequestGetsItsOwnAnswerEvenInALaterScene) {
     Scenes().Add("Listening", [](Node scene) {
         scene.MainCamera().With<Listener>();

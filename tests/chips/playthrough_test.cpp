@@ -4,6 +4,7 @@
 #include "games/chips/garden/potato_plant.h"
 #include "games/chips/machines/chips_machine_scene.h"
 #include "games/chips/peel/peel_potato_scene.h"
+#include "games/chips/peel/potato_tools.h"
 #include "games/common/cutting_board.h"
 #include "tests/support/chips_road.h"
 #include "tests/support/doors.h"
@@ -159,6 +160,47 @@ TEST_F(Chips, AToolCannotBeCaughtWhileItFliesIn) {
     }
 }
 
+TEST_F(Chips, WaterAndAirWorkOnlyWhereTheyLandAndTheyLeaveTheNozzleTowardThePotato) {
+    // Under the potato: its lower edge is straight above the nozzle, and the spray passes beneath it.
+    constexpr Vec2 kBelowThePotato{500, 470};
+    // How far the spray may point away from the potato's middle, which is this near the nozzle.
+    constexpr float kAim = 20;
+    const auto worked = [](const char* tool) {
+        const Ref<PeelPotatoScene> sink = Find<PeelPotatoScene>();
+        return std::string_view(tool) == "Hose" ? sink->dirtWashPhase : sink->dryingPhase;
+    };
+    GoToSink();
+    road.Hook();
+    for (const auto& [tool, use] : {std::pair{"Hose", &Road::Wash}, {"Blower", &Road::Dry}}) {
+        Until("the tool", [&] { return Find(tool) && Find<PotatoTool>(tool)->enabled(); });
+        Until("the potato at rest", [] {
+            const Animator& holder = *Find<PeelPotatoScene>()->animPotatoHolder;
+            return holder.state() == "Show" && holder.normalizedTime() >= 1;
+        });
+        Down(tool);
+        Move(0.4f, kBelowThePotato);
+        Wait(1.5f);
+        EXPECT_EQ(worked(tool), 0) << tool << " worked on the potato from beneath it";
+
+        Move(0.4f, kToolByPotato);
+        Wait(1);
+        EXPECT_GT(worked(tool), 0) << tool;
+        // The picture of the spray leaves the nozzle at its right end.
+        const Object& spray = *Find(fmt::format("{}/Stream", tool));
+        const Vec2 nozzle = WorldToScreen(spray.toWorld() * Vec2{spray.size().x / 2, 0});
+        const Vec2 end = WorldToScreen(spray.toWorld() * Vec2{-spray.size().x / 2, 0});
+        const float aim = AngleOf(end - nozzle);
+        EXPECT_NEAR(AngleOf(Spot("WashedPotato").pixel() - nozzle), aim, kAim) << tool;
+        if (std::string_view(tool) == "Hose") {
+            const Emitter& splashes = Find<ParticleSystem>("Hose/Splashes")->emitter;
+            EXPECT_NEAR((splashes.direction.least + splashes.direction.most) / 2, aim, 1);
+            EXPECT_LT(Distance(Spot("Hose/Splashes").pixel(), end), 30);
+        }
+        Up();
+        (road.*use)();
+    }
+}
+
 TEST_F(Chips, TheToolsFallSilentWhenTheDragEnds) {
     GoToSink();
     road.Hook();
@@ -250,6 +292,43 @@ TEST_F(Chips, TheHomePromptHoldsTheFryLevelAndHomeIsSilent) {
     Until("HomeScene_to");
     EXPECT_FALSE(Shared<GlobalVariables_to>().bPauseGame);
     EXPECT_FALSE(Sounds(&M::FryingSound) || Sounds(&M::FryingSound2));
+}
+
+TEST_F(Chips, APopUpHoldsTheFryerWhereverItIsInItsWork) {
+    // Seconds after switching on: heating, waiting for the basket, and lowering it. The chips are in the oil
+    // at kInTheOil.
+    constexpr float kMoments[] = {2, 5.5f, 7};
+    constexpr float kInTheOil = 8;
+    const auto paused = [] { return Shared<GlobalVariables_to>().bPauseGame; };
+    GoToFryer();
+    const Ref<FryChips> fryer = Find<FryChips>();
+    // What shows how far the fryer has come.
+    const auto work = [&] {
+        return std::tuple(fryer->animTemperatureInd->normalizedTime(), fryer->animFryerNet->state(),
+                          fryer->animFryerNet->normalizedTime(), fryer->bFrying);
+    };
+    Press("ButtonSettings");
+    Press("Plug");
+    Until("the power", [&] { return fryer->ButtonFryer->interactable; });
+    Tap("ButtonFryer");
+    float worked = 0;
+    for (int n = 0; const float moment : kMoments) {
+        Wait(moment - worked);
+        worked = moment;
+        const bool home = n++ % 2 == 0;
+        Tap(home ? "ButtonHome" : "ButtonMoreGames");
+        const auto held = work();
+        Wait(10);
+        EXPECT_EQ(work(), held) << moment;
+        Press(home ? OnPopUp("PopUpAreYouSure", "ButtonNo") : OnPopUp("PopUpMoreGames", "ButtonYes"));
+        Until("the end of the pause", [&] { return !paused(); });
+    }
+    const double resumed = Time().elapsed();
+    Until("frying", [&] { return fryer->bFrying; });
+    // The taps themselves take a few frames of work each.
+    EXPECT_NEAR(Time().elapsed() - resumed, kInTheOil - kMoments[2], 0.3f);
+    road.SwitchOffAt(0.4f);
+    road.FillPlate();
 }
 
 TEST_F(Chips, TheBackKeyClosesTheMoreGamesNoticeAndTheFryingGoesOn) {

@@ -59,6 +59,17 @@ TEST_F(InAndOut, EveryWayBackLeavesNothingBehind) {
     EXPECT_LE(Round(), fresh);
 }
 
+TEST_F(InAndOut, EveryWayBackOpensTheHubOfTheStoredUIType) {
+    options.flags.uiType = 2;
+    Boot();
+    for (const auto& [door, leave] : WaysBack()) {
+        EnterGame(*this, door);
+        leave();
+        Until("the hub", InHub);
+        EXPECT_EQ(Scenes().active(), "menu2") << door.area;
+    }
+}
+
 TEST_F(InAndOut, EachGameHasItsSplashAndTitle) {
     options.flags.uiType = 2;
     Boot();
@@ -82,8 +93,7 @@ TEST_F(InAndOut, EachGameHasItsSplashAndTitle) {
         Press("Emblem");
         EXPECT_THAT(Audio().Audible(), testing::Contains("common/pop")) << door.area;
         LeaveGame(*this);
-        const bool followsUIType = door.area == kTattooDoor.area || door.area == kCottonDoor.area;
-        EXPECT_EQ(Scenes().active(), followsUIType ? "menu2" : "menu") << door.area;
+        EXPECT_EQ(Scenes().active(), "menu2") << door.area;
     }
     EXPECT_EQ(Prefs().GetInt("appStartedNumber"), 5);
 }
@@ -108,6 +118,37 @@ TEST_F(InAndOut, TheSoundSwitchCarriesFromGameToGameAndAcrossARestart) {
     LeaveGame(*this);
     EnterGame(*this, kNailsDoor);
     EXPECT_THAT(Tunes(), ElementsAre("nails/tune"));
+}
+
+TEST_F(InAndOut, OneSoundButtonSetsSoundAndMusicTogetherWhateverTheNailSwitchLeft) {
+    const auto flipTheNailSwitch = [this] {
+        EnterGame(*this, kNailsDoor);
+        Press("ButtonSound");
+        LeaveGame(*this);
+    };
+    const auto expectBoth = [this](bool on, const Door& door) {
+        Wait(1);
+        EXPECT_EQ(Prefs().GetInt("SoundOn"), on) << door.area;
+        EXPECT_EQ(Prefs().GetInt("MusicOn"), on) << door.area;
+        EXPECT_EQ(Find<Image>("ButtonSound/SoundOff")->enabled(), !on) << door.area;
+        EXPECT_EQ(Tunes().size(), on ? 1u : 0u) << door.area;
+    };
+    Boot();
+    for (const Door& door : {kSlushyDoor, kTattooDoor, kCottonDoor, kChipsDoor}) {
+        flipTheNailSwitch();  // Sound off, and the music switch left on.
+        EnterGame(*this, door);
+        expectBoth(false, door);
+        for (const bool on : {true, false}) {
+            Press("ButtonSound");
+            expectBoth(on, door);
+        }
+        LeaveGame(*this);
+
+        flipTheNailSwitch();  // Sound on, and the music switch left off.
+        EnterGame(*this, door);
+        expectBoth(true, door);
+        LeaveGame(*this);
+    }
 }
 
 TEST_F(InAndOut, TheCurtainHidesTheChangeOfSceneAndASecondRequestIsDropped) {

@@ -2,7 +2,6 @@
 #include "framework/framework.h"
 #include "framework/game/global_variables_to.h"
 #include "framework/menu/menu_managers.h"
-#include "framework/menu/settings_menu_to.h"
 #include "tests/support/doors.h"
 
 namespace playhouse {
@@ -30,10 +29,7 @@ struct Managers : Playthrough {
     }
 
     static void WithMessageOnly(const Stage&) {}
-    static void WithFryer(const Stage& stage) {
-        stage.camera.Add<FryingState>().bFrying = true;
-        chips::SettingsPanel(stage);
-    }
+    static void WithPanel(const Stage& stage) { chips::SettingsPanel(stage); }
     static bool Paused() { return Shared<GlobalVariables_to>().bPauseGame; }
 };
 
@@ -54,7 +50,7 @@ TEST_F(Managers, TheBackKeyClosesAPopUpInEveryGameThatHasTheKey) {
 }
 
 TEST_F(Managers, InTheChipsGameTheBackKeyOpensThePromptRestsTwoSecondsAndConfirmsIt) {
-    Visit(kChipsDoor, Game::Chips, "Bare", WithFryer);
+    Visit(kChipsDoor, Game::Chips, "Bare", WithPanel);
     Back();
     EXPECT_TRUE(Paused());
     Back();
@@ -66,8 +62,8 @@ TEST_F(Managers, InTheChipsGameTheBackKeyOpensThePromptRestsTwoSecondsAndConfirm
     EXPECT_THAT(EscapeButonFunctionStack(), ElementsAre("ExitGame"));
 }
 
-TEST_F(Managers, TheSettingsPanelHoldsTheFryingForAsLongAsAPopUpIsOpen) {
-    Visit(kChipsDoor, Game::Chips, "Bare", WithFryer);
+TEST_F(Managers, TheSettingsPanelHoldsTheGameForAsLongAsAPopUpIsOpen) {
+    Visit(kChipsDoor, Game::Chips, "Bare", WithPanel);
     Press("ButtonSettings");
     UntilTouchable("ButtonMoreGames");
     Shot("framework/chips_settings");

@@ -102,17 +102,18 @@ TEST_F(Bridges, AnUnreadableAnswerChangesNothing) {
     EXPECT_EQ(Gems.Get(), 0);
 }
 
-TEST_F(Bridges, GameExitTakesTheKeptObjectsOnlyWhenThereIsAHubToGoTo) {
+TEST_F(Bridges, GameExitLeavesAGameHomeForTheHubOfTheStoredUIType) {
     struct Row {
         std::string home, kept;
         int uiType;
         std::string after;
     };
+    // A type without a hub of its own leads to the first, rather than nowhere.
     for (const Row& row : std::vector<Row>{{"MainScene", "DATA_MANAGER", 2, "menu2"},
-                                           {"MainScene", "DATA_MANAGER", 3, "MainScene"},
+                                           {"MainScene", "DATA_MANAGER", 3, "menu"},
                                            {"TattooHomeScene", "TattooAdsManager", 1, "menu"},
-                                           {"TattooHomeScene", "TattooAdsManager", 0, "TattooHomeScene"},
-                                           {"FingerMainScene", "FigerAdsManager", 2, "menu"},
+                                           {"TattooHomeScene", "TattooAdsManager", 0, "menu"},
+                                           {"FingerMainScene", "FigerAdsManager", 2, "menu2"},
                                            {"Gameplay", "Transition", 1, "Gameplay"}}) {
         Enter(row.home);
         const Ref<Object> kept = Objects().root().AddChild(row.kept);

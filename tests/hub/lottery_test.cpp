@@ -176,6 +176,18 @@ TEST_F(Lottery, TooFewGemsBuyNoDrawAndAClockSetBackHidesTheButton) {
     EXPECT_TRUE(Shown(closeButton));
 }
 
+TEST_F(Lottery, AWalletBelowZeroBuysNotEvenTheFreeDraw) {
+    options.flags.video = 0;
+    Prestore([](Store& store) { store.SetInt("Gems", -5); });
+    Boot();
+    Use("ButtonLottery");
+    Use(drawButton);
+    EXPECT_THAT(TakeRequests(), Contains("showToast 金币不足！"));
+    Wait(1);
+    EXPECT_FALSE(Shown("RewardPopup"));
+    EXPECT_EQ(Gems.Get(), -5);
+}
+
 TEST_F(Lottery, ASpinLastsAsManyFramesAsItsSpeedGives) {
     Boot();
     Use("ButtonLottery");

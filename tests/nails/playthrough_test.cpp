@@ -186,11 +186,46 @@ TEST_F(NailSalonGame, TattoosStayOnTheHandAndComeBackAfterEveryWayOut) {
     EXPECT_LT(Distance(Find("Tattoos/Ornament")->localPosition(), edge), 0.01f);
 
     road.Choose("Bracelets", 1);
-    Press("Ring1/Worn");
-    EXPECT_FALSE(Salon().currentBracelet || Salon().savedRings[1]);
+    EXPECT_FALSE(Salon().currentBracelet);
     Press("ButtonHands");
     road.Arrive(kNailsDoor.home);
     EXPECT_TRUE(Salon().savedRings[3] && Salon().handTattooData.size() == 1 && Find("HandSelectionPopUp"));
+}
+
+TEST_F(NailSalonGame, AWornRingIsTakenOffOrSwappedOnlyWhileRingsArePlaced) {
+    // Ways out of the placing: the chosen ring, 2, is worn on finger 3 and another on finger 1.
+    const std::pair<const char*, std::function<void()>> kEnds[] = {
+        {"a tap beside the hand",
+         [this] {
+             Tap({60, 300});
+         }},
+        {"another tool", [this] { road.Choose("Bracelets", 1); }},
+    };
+    for (const auto& [end, endPlacing] : kEnds) {
+        Boot();
+        road.Enter(0);
+        road.Choose("Rings", 1);
+        Press("Ring1/Preview");
+        road.Choose("Rings", 2);
+        Press("Ring3/Preview");
+        endPlacing();
+        const std::array worn = Salon().savedRings;
+        for (const char* ring : {"Ring1/Worn", "Ring3/Worn"}) {
+            Tap(ring);
+            Wait(0.3f);
+            EXPECT_TRUE(Salon().savedRings == worn) << end << ", " << ring;
+            EXPECT_TRUE(Find<Image>(ring)->enabled()) << end << ", " << ring;
+        }
+        for (int finger = 0; finger < kFingers; ++finger)
+            EXPECT_FALSE(Find<Image>(fmt::format("Ring{}/Preview", finger))->enabled()) << end << finger;
+    }
+    road.Choose("Rings", 2);
+    Tap("Ring1/Worn");
+    Wait(0.3f);
+    EXPECT_EQ(Salon().savedRings[1], Salon().savedRings[3]) << "swapped while placing";
+    Tap("Ring3/Worn");
+    Wait(0.3f);
+    EXPECT_FALSE(Salon().savedRings[3]) << "taken off while placing";
 }
 
 TEST_F(NailSalonGame, TheBraceletsMarkMovesAsSoonAsOneIsChosen) {

@@ -1,7 +1,10 @@
 #include "platform/store/files.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -41,6 +44,27 @@ TEST(Files, AFullDiskLeavesTheOldFileAndNothingElse) {
     EXPECT_EXIT(writeTooMuch(), testing::ExitedWithCode(false), "");
     EXPECT_EQ(ReadFile(path), (Bytes{1, 2}));
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 1);
+}
+
+TEST(Files, DraftsThatAKilledWriterLeftAreRemovedAndOthersKept) {
+    const ScratchFolder folder;
+    const pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    waitpid(gone, nullptr, 0);
+    const auto draft = [&](std::string_view name, auto writer) {
+        return folder.path() / fmt::format("{}.{}.part", name, writer);
+    };
+
+    const std::vector<fs::path> stale{draft("pictures/a.png", gone), draft("PDV_cashe/1.bytes", getpid())};
+    const std::vector<fs::path> kept{draft("b.png", getppid()), draft("c.png", "x1"),
+                                     draft("a/b/c.png", gone), folder.path() / "notes.part",
+                                     folder.path() / "pictures/a.png"};
+    for (const auto* files : {&stale, &kept}) {
+        for (const fs::path& file : *files) ASSERT_TRUE(WriteFileWhole(file, Bytes{1}));
+    }
+    RemoveStaleDrafts(folder.path());
+    for (const fs::path& file : stale) EXPECT_FALSE(fs::exists(file)) << file;
+    for (const fs::path& file : kept) EXPECT_TRUE(fs::exists(file)) << file;
 }
 
 }  // namespace

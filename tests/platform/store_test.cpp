@@ -2,15 +2,22 @@
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <pwd.h>
+#include <sqlite3.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 
 #include "platform/store/files.h"
 #include "platform/store/scratch_folder.h"
+#include "platform/window/desktop.h"
 
 namespace playhouse {
 namespace {
@@ -19,6 +26,20 @@ namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+
+/// Runs SQL on a file as another program would.
+void RunSql(const fs::path& file, const char* sql) {
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+    sqlite3_close(database);
+}
+
+void SaveFiftyGems(const fs::path& file) {
+    Store store(file.parent_path(), nullptr);
+    store.SetInt("Gems", 50);
+    store.Commit();
+}
 
 class StoreTest : public testing::Test {
 protected:
@@ -103,6 +124,102 @@ TEST_F(StoreTest, EveryDamagedFileIsKeptAsideAndTheGameStartsFresh) {
     }
 }
 
+TEST_F(StoreTest, AnIntegerTooWideForTheGameReadsAsTheFallbackAndIsKept) {
+    for (const std::string wide : {"2147483648", "-2147483649"}) {
+        SaveGems(0);
+        RunSql(file, fmt::format("UPDATE preferences SET value = {} WHERE key = 'Gems'", wide).c_str());
+        {
+            Store store = Open();
+            EXPECT_EQ(store.GetInt("Gems"), 0);
+            EXPECT_EQ(store.GetInt("Gems", 5), 5);
+            EXPECT_EQ(store.GetFloat("Gems", 5), 5);
+            store.SetInt("other", 1);
+            store.Commit();
+        }
+        EXPECT_EQ(Open().Describe("Gems"), wide);
+    }
+    EXPECT_THAT(notices, IsEmpty());
+}
+
+/// Something at the store's place that the store cannot use.
+struct BadStore {
+    std::string name;
+    std::function<void(const fs::path& file)> make;
+};
+
+void MakeSocket(const fs::path& file) {
+    const int handle = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{.sun_family = AF_UNIX};
+    file.string().copy(address.sun_path, sizeof address.sun_path - 1);
+    EXPECT_EQ(bind(handle, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    close(handle);
+}
+
+const BadStore kBadStores[] = {
+    {"Pipe", [](const fs::path& file) { mkfifo(file.c_str(), 0600); }},
+    {"PipeForItsLog",
+     [](const fs::path& file) {
+         SaveFiftyGems(file);
+         mkfifo((file.string() + "-wal").c_str(), 0600);
+     }},
+    {"Socket", MakeSocket},
+    {"Folder", [](const fs::path& file) { fs::create_directory(file); }},
+    {"LinkToNothing", [](const fs::path& file) { fs::create_symlink(file.parent_path() / "gone", file); }},
+    {"View",
+     [](const fs::path& file) {
+         RunSql(file,
+                "CREATE TABLE kept (key, value); CREATE VIEW preferences AS SELECT * FROM kept;"
+                "INSERT INTO kept VALUES ('Gems', 50)");
+     }},
+    {"Check",
+     [](const fs::path& file) {
+         RunSql(file,
+                "CREATE TABLE preferences (key TEXT PRIMARY KEY, value CHECK (value = 50)) WITHOUT ROWID;"
+                "INSERT INTO preferences VALUES ('Gems', 50)");
+     }},
+    {"Trigger",
+     [](const fs::path& file) {
+         SaveFiftyGems(file);
+         RunSql(file,
+                "CREATE TRIGGER frozen BEFORE INSERT ON preferences BEGIN SELECT RAISE(ABORT, 'no'); END");
+     }},
+    {"IntegerKey",
+     [](const fs::path& file) {
+         RunSql(file,
+                "CREATE TABLE preferences (key INTEGER PRIMARY KEY, value); INSERT INTO preferences VALUES "
+                "(1, 50)");
+     }},
+    {"AnotherProgramsDatabase",
+     [](const fs::path& file) {
+         RunSql(file,
+                "CREATE TABLE songs (title TEXT, seconds INTEGER); INSERT INTO songs VALUES ('Lullaby', 95)");
+     }},
+};
+
+class BadStoreTest : public StoreTest, public testing::WithParamInterface<BadStore> {};
+
+TEST_P(BadStoreTest, IsSetAsideUntouchedAndTheGameStartsFreshAndSaves) {
+    fs::create_directories(folder);
+    GetParam().make(file);
+    const fs::file_type kind = fs::symlink_status(file).type();
+    const auto bytes = ReadFile(file);
+    {
+        Store store = Open();
+        EXPECT_FALSE(store.Has("Gems"));
+        store.SetInt("Gems", 7);
+        store.Commit();
+    }
+    EXPECT_EQ(Open().GetInt("Gems"), 7);
+    EXPECT_THAT(notices, ElementsAre(HasSubstr("kept as")));
+
+    const fs::path aside = file.string() + ".damaged-1";
+    EXPECT_EQ(fs::symlink_status(aside).type(), kind);
+    EXPECT_EQ(ReadFile(aside), bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, BadStoreTest, testing::ValuesIn(kBadStores),
+                         [](const auto& test) { return test.param.name; });
+
 TEST_F(StoreTest, RunsFromMemoryWhenItsFolderCannotBeMade) {
     ASSERT_TRUE(WriteFileWhole(folder, {}));
     Store store = Open();
@@ -131,6 +248,38 @@ TEST_F(StoreTest, AReadOnlyFolderStillGivesWhatWasSaved) {
     fs::permissions(folder, fs::perms::owner_all);
 }
 
+TEST_F(StoreTest, APipeInAFolderThatCannotBeWrittenLeavesTheGamePlayingFromMemory) {
+    fs::create_directories(folder);
+    mkfifo(file.c_str(), 0600);
+    fs::permissions(file, fs::perms{0666});
+    fs::permissions(scratch.path(), fs::perms{0755});
+    fs::permissions(folder, fs::perms{0555});
+    InChildProcess([&] {
+        constexpr uid_t kNobody = 65534;
+        ASSERT_TRUE(geteuid() != 0 || setuid(kNobody) == 0);
+        Store store = Open();
+        store.SetInt("Gems", 1);
+        store.Commit();
+        EXPECT_EQ(store.GetInt("Gems"), 1);
+        EXPECT_THAT(notices, ElementsAre(HasSubstr("without saving")));
+    });
+    fs::permissions(folder, fs::perms::owner_all);
+    EXPECT_EQ(fs::symlink_status(file).type(), fs::file_type::fifo);
+}
+
+TEST_F(StoreTest, WithoutAHomeInTheEnvironmentItsFolderIsInTheHomeThatTheUserDatabaseGives) {
+    InChildProcess([] {
+        unsetenv("HOME");
+        unsetenv("XDG_DATA_HOME");
+        EXPECT_EQ(UserDataFolder(), fs::path(getpwuid(getuid())->pw_dir) / ".local/share/quorvane-playhouse");
+        constexpr uid_t kStranger = 54321;  // Not in the user database.
+        ASSERT_TRUE(geteuid() != 0 || setuid(kStranger) == 0);
+        if (!getpwuid(getuid())) {
+            EXPECT_EQ(UserDataFolder(), std::nullopt);
+        }
+    });
+}
+
 TEST_F(StoreTest, ChangesMadeWhileTheDiskIsFullAreSavedOnceThereIsRoom) {
     InChildProcess([&] {
         Store store = Open();
@@ -154,9 +303,26 @@ TEST_F(StoreTest, AKillAtAnyMomentLeavesOneWholeRecentFrame) {
     void* shared =
         mmap(nullptr, sizeof(std::atomic_int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     auto& committed = *new (shared) std::atomic_int(0);
+    // Setting a store aside takes a fraction of the time that opening and committing do.
+    constexpr int kStrikeStep = 150, kBadStrikeStep = 75;  // Microseconds each round.
     const auto pictureOf = [](int frame) { return std::string(frame ? 9000 : 0, 'a' + frame % 26); };
 
+    const auto setAside = [&] {
+        return std::count_if(fs::directory_iterator(folder), {}, [](const fs::directory_entry& entry) {
+            return entry.path().filename().string().find(".damaged-") != std::string::npos;
+        });
+    };
+
     for (int round = 0; round < 40; ++round) {
+        // Every fourth round finds a store that cannot be used, and strikes while it is being set aside.
+        const bool bad = round % 4 == 0;
+        if (bad) {
+            fs::create_directories(folder);
+            for (const char* suffix : {"", "-wal", "-shm", "-journal"}) fs::remove(file.string() + suffix);
+            kBadStores[round / 4 % std::size(kBadStores)].make(file);
+            committed = 0;
+        }
+        const auto asideBefore = setAside();
         const int before = committed;
         const pid_t player = fork();
         ASSERT_GE(player, 0);
@@ -172,7 +338,7 @@ TEST_F(StoreTest, AKillAtAnyMomentLeavesOneWholeRecentFrame) {
         }
         // Even rounds strike while the file is being opened, odd ones among the commits.
         while (round % 2 == 1 && committed == before) usleep(100);
-        usleep(round * 150);
+        usleep(round * (bad ? kBadStrikeStep : kStrikeStep));
         kill(player, SIGKILL);
         waitpid(player, nullptr, 0);
 
@@ -182,8 +348,12 @@ TEST_F(StoreTest, AKillAtAnyMomentLeavesOneWholeRecentFrame) {
         ASSERT_EQ(store.GetInt("unlocked"), frame);
         ASSERT_EQ(store.GetString("picture"), pictureOf(frame));
         committed = frame;
+        if (bad) {
+            EXPECT_GT(setAside(), asideBefore);
+        }
+        EXPECT_THAT(std::exchange(notices, {}),
+                    testing::AllOf(testing::SizeIs(testing::Le(bad)), testing::Each(HasSubstr("kept as"))));
     }
-    EXPECT_THAT(notices, IsEmpty());
     munmap(shared, sizeof(std::atomic_int));
 }
 

@@ -128,6 +128,18 @@ TEST_F(Slushy, PaintIsKeptOnlyWhenAcceptedAndReplayClearsTheCup) {
     EXPECT_EQ(Find<Image>("Cup/CupMask/Pattern")->color.a, 0);
 }
 
+TEST_F(Slushy, AfterNextAndBeforeTheCurtainTheBackKeyAsksNothingAndTheWayGoesOn) {
+    Begin();
+    Press("TopButtonsHolder/ButtonNext");
+    Wait(0.5f);
+    ASSERT_FALSE(IsLeavingScene());
+    Back();
+    Wait(0.6f);
+    Tap("ButtonHome");  // The scene's own block still holds.
+    EXPECT_FALSE(IsPopUpOpen());
+    Until("SelectFlavor");
+}
+
 TEST_F(Slushy, AStickerIsScaledTurnedAndDeletedByItsHandles) {
     Begin();
     road.AddSticker(1, kCup);

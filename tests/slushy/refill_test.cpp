@@ -195,6 +195,55 @@ TEST_F(Refill, UnderEachClosingCurtainHomeAndTheBackKeyAskNothingAndTheWayGoesOn
     Until("SelectFlavor");
 }
 
+TEST_F(Refill, InTheCelebrationBeforeTheCurtainTheBackKeyAsksNothingAndTheWayGoesOn) {
+    Visit("MixSlush");
+    road.MixSlush();
+    Wait(0.5f);
+    ASSERT_FALSE(IsLeavingScene());
+    Back();
+    Wait(0.6f);
+    Tap("ButtonHome");  // The scene's own block still holds.
+    EXPECT_FALSE(IsPopUpOpen());
+    Until("SelectFlavor");
+}
+
+TEST_F(Refill, LeavingByHomeWhileTheSlushIsCheeredEndsTheRefill) {
+    constexpr float kStepSeconds = 0.1f, kStepDegrees = -36, kArm = 90;
+    constexpr int kStepsBeforeTheQuestion = 30;
+    Visit("MixSlush");
+    road.TipDish("IceDish");
+    road.TipDish("FruitDish");
+    const Ref<BlenderHandle> handle = Find<MixSlushScene>()->blenderHandle;
+    Until("the handle can be turned", [&] { return handle->enabled(); });
+
+    // One hand goes on turning while the other asks to go home.
+    const Vec2 hub = Spot(handle->object()).pixel();
+    Down(hub + kArm * Direction(0));
+    for (int step = 1; !SlushyData().bFillFlavor; ++step) {
+        if (step == kStepsBeforeTheQuestion) Back();
+        Move(kStepSeconds, hub + kArm * Direction(step * kStepDegrees));
+    }
+    Up();
+    ASSERT_TRUE(IsPopUpOpen());
+    Back();  // A second press answers yes.
+    Until("HomeScene");
+    EXPECT_FALSE(SlushyData().bringsRefill());
+}
+
+TEST_F(Refill, AMoldHeldWhenTheFocusIsLostIsNotChosen) {
+    Visit("MakeIce");
+    UntilTouchable("ButtonScrollNext");
+    Down("Slot1/Mold");
+    Wait(0.3f);
+    Focus(false);
+    Focus(true);
+    Up();
+    Wait(1);
+    EXPECT_TRUE(Find("MoldList/ScrollRect/Content/Slot1/Mold"));
+    road.ChooseMold(1);
+    EXPECT_FALSE(Find("MoldList/ScrollRect/Content/Slot1/Mold"));
+}
+
 TEST_F(Refill, EveryFlavourHasItsFruitAndItsNumberOfStrokes) {
     constexpr int kStrokes[] = {3 * 3, 2 * 3, 2 * 3, 5 * 2, 2 * 3, 5 * 2, 4 * 2, 2 * 3, 2 * 3, 2 * 3};
     for (int flavor = 1; const int strokes : kStrokes) {
@@ -221,17 +270,22 @@ TEST_F(Refill, AHalfStrokeCutsNothingAndOneDragCutsOnce) {
 }
 
 TEST_F(Refill, AQuickStrokeCutsWhetherTheFingerThenLiftsHoldsStillOrGoesBack) {
-    constexpr float kStroke = 480;
+    // As long as the stroke that the hand shows, and a long one. At a mouse's rate the drag begins with a
+    // move far into the stroke, and all of the stroke must still count.
+    constexpr float kHandsStroke = 290, kLongStroke = 480;
     for (const float rate : {0.f, 12.f}) {
         movesPerSecond = rate;
-        for (const float seconds : {0.15f, 0.25f, 0.35f}) {
-            for (const AfterStroke then : {AfterStroke::Lift, AfterStroke::HoldStill, AfterStroke::GoBack}) {
-                Visit("CutFruit");
-                Until("the knife is ready", [] { return Find<CuttingBoard>()->armed(); });
-                QuickStroke(*this, seconds, then, kStroke);
-                EXPECT_TRUE(Find("Slice1"))
-                    << rate << " moves a second, " << seconds << " s, then " << static_cast<int>(then);
-                EXPECT_FALSE(Find("Slice2"));
+        for (const float length : {kHandsStroke, kLongStroke}) {
+            for (const float seconds : {0.15f, 0.25f, 0.35f}) {
+                for (const AfterStroke then :
+                     {AfterStroke::Lift, AfterStroke::HoldStill, AfterStroke::GoBack}) {
+                    Visit("CutFruit");
+                    Until("the knife is ready", [] { return Find<CuttingBoard>()->armed(); });
+                    QuickStroke(*this, seconds, then, length);
+                    EXPECT_TRUE(Find("Slice1")) << rate << " moves a second, " << length << " px in "
+                                                << seconds << " s, then " << static_cast<int>(then);
+                    EXPECT_FALSE(Find("Slice2"));
+                }
             }
         }
     }

@@ -9,6 +9,8 @@ namespace {
 constexpr float kNoticeableChange = 0.004f;
 /// Longer than any one showing of the hand.
 constexpr float kHintPatience = 6;
+/// How long a child holds a finger down while nothing happens, before it lets go to look.
+constexpr float kHeldInVainSeconds = 2;
 /// How long a child who let go waits before it tries again.
 constexpr float kLetGoSeconds = 1.5f;
 constexpr float kTurnDegreesPerMove = -30;
@@ -17,12 +19,22 @@ double Now() {
     return Time().realElapsed();
 }
 
+/// The child's rate of moves, for one gesture: a grown-up's steps of the same road keep their own.
+class SparseMoves {
+public:
+    explicit SparseMoves(Player& player)
+        : player_(player), rate_(std::exchange(player.movesPerSecond, ChildFinger::kMovesPerSecond)) {}
+    ~SparseMoves() { player_.movesPerSecond = rate_; }
+
+private:
+    Player& player_;
+    float rate_;
+};
+
 }  // namespace
 
 ChildFinger::ChildFinger(Playthrough& player, HomeQuestion question)
-    : player_(player), question_(std::move(question)) {
-    player_.movesPerSecond = kMovesPerSecond;
-}
+    : player_(player), question_(std::move(question)) {}
 
 void ChildFinger::Tap(const Spot& spot) {
     player_.Tap(spot);
@@ -34,6 +46,7 @@ void ChildFinger::Flick(const Spot& from, const Spot& to, float seconds) {
 }
 
 void ChildFinger::Stroke(std::span<const Vec2> path, float seconds) {
+    const SparseMoves sparse(player_);
     player_.Down(path.front());
     float length = 0;
     for (size_t n = 1; n < path.size(); ++n) length += Distance(path[n - 1], path[n]);
@@ -44,12 +57,29 @@ void ChildFinger::Stroke(std::span<const Vec2> path, float seconds) {
     player_.Up();
 }
 
+void ChildFinger::Carry(const std::string& thing, Vec2 to, float seconds) {
+    constexpr float kCatchUpPatience = 1;
+    const SparseMoves sparse(player_);
+    player_.Down(thing);
+    player_.Move(seconds, to);
+    float held = 0;
+    while (held < kCatchUpPatience && !StandsStill(thing)) held += kGlanceSeconds;
+    player_.Up();
+}
+
 void ChildFinger::Press(const std::string& path) {
     player_.Press(path);
 }
 
 Pixels ChildFinger::Look() {
     return player_.Screenshot();
+}
+
+bool ChildFinger::StandsStill(const std::string& path) {
+    if (!Find(path)) return false;
+    const Vec2 before = Spot(path).pixel();
+    player_.Wait(kGlanceSeconds);
+    return Find(path) && Distance(before, Spot(path).pixel()) < 1;
 }
 
 std::optional<Vec2> ChildFinger::HandShown() {
@@ -81,7 +111,8 @@ void ChildFinger::UntilSeen(std::string_view what, const std::function<bool()>& 
     Pixels still = Look();
     double stillSince = Now();
     while (!done()) {
-        CheckTime();
+        if (TaskSeconds() > 2 * task_.seconds)
+            Fail(fmt::format("waiting for {}, took more than twice its {} s", what, task_.seconds));
         if (HandShown()) {
             const HandHint hint = WatchHint();
             onHint ? onHint(hint) : FollowHint(hint);
@@ -121,15 +152,20 @@ void ChildFinger::FollowHint(const HandHint& hint) {
 }
 
 bool ChildFinger::HoldUntilLooksDone(const Spot& at, const LooksDone& looksDone, Stop stop) {
-    const std::string scene = Scenes().active();
+    const std::string scene(Scenes().active());
     const Vec2 place = at.pixel();
     const double began = TaskSeconds();
     bool stopped = false;
     player_.Down(place);
-    while (!looksDone(Look())) {
-        if (Scenes().active() != scene || IsLeavingScene()) {
-            player_.Up();
-            return false;
+    Pixels still = Look();
+    double stillSince = Now();
+    for (;;) {
+        const Pixels seen = Look();
+        const bool left = Scenes().active() != scene || IsLeavingScene();
+        if (left || looksDone(seen) || Now() - stillSince > kHeldInVainSeconds) break;
+        if (ShareChanged(still, seen, WholeScreen()) > kNoticeableChange) {
+            still = seen;
+            stillSince = Now();
         }
         CheckTime();
         if (!stopped && TaskSeconds() - began > task_.seconds / 2) {
@@ -137,15 +173,17 @@ bool ChildFinger::HoldUntilLooksDone(const Spot& at, const LooksDone& looksDone,
             StopHalfway(stop);
             stopped = true;
             player_.Down(place);
+            stillSince = Now();
         }
         player_.Wait(kGlanceSeconds);
     }
     player_.Up();
-    return true;
+    return Scenes().active() == scene && !IsLeavingScene() && looksDone(Look());
 }
 
 void ChildFinger::TurnUntilLooksDone(Vec2 hub, float arm, const LooksDone& looksDone, Stop stop) {
     constexpr int kMovesBetweenLooks = 3;
+    const SparseMoves sparse(player_);
     const double began = TaskSeconds();
     bool stopped = false;
     float degrees = 0;
@@ -178,6 +216,8 @@ void ChildFinger::LookAtHomeQuestion() {
     player_.Press(question_.open);
     player_.Wait(kLookAtQuestionSeconds);
     player_.Press(question_.no);
+    // The question takes a moment to go, and the screen does not answer a finger before.
+    player_.Wait(kLetGoSeconds);
 }
 
 namespace {

@@ -13,7 +13,7 @@ namespace playhouse {
 /// A step of a road, and the time that the game's rules give it. A child held up for more than twice that
 /// fails the road.
 struct Task {
-    std::string name;
+    std::string_view name;
     float seconds;
 };
 
@@ -61,11 +61,16 @@ public:
     void Flick(const Spot& from, const Spot& to, float seconds = kFlickSeconds);
     /// Down at the first point, through the others in `seconds`, and lifted.
     void Stroke(std::span<const Vec2> path, float seconds);
+    /// Takes the thing at that path to a place in `seconds`, and lets go once it has caught up with the
+    /// finger.
+    void Carry(const std::string& thing, Vec2 to, float seconds);
     /// Taps a button once the child can see it and reach it.
     void Press(const std::string& path);
 
     // The eyes.
     Pixels Look();
+    /// Whether the object at that path is shown and stays where it is for a glance.
+    bool StandsStill(const std::string& path);
     /// Where the hand hint points now, if it is shown.
     static std::optional<Vec2> HandShown();
 
@@ -83,7 +88,8 @@ public:
     void FollowHint(const HandHint& hint);
 
     /// Holds the finger down at `at` until the picture looks done, with a stop halfway through the task's
-    /// time. Returns false when the scene was left meanwhile, as a tap on an empty container leaves it.
+    /// time. Lets go early when the scene is left, as a tap on an empty container leaves it, or when nothing
+    /// changes for a while; returns whether the picture looks done.
     bool HoldUntilLooksDone(const Spot& at, const LooksDone& looksDone, Stop stop);
     /// Turns in circles of `arm` pixels around `hub`, one move at each report, until the picture looks done,
     /// with a stop halfway through the task's time.

@@ -3,6 +3,7 @@
 #include "tests/support/chips_road.h"
 #include "tests/support/cotton_road.h"
 #include "tests/support/nails_road.h"
+#include "tests/support/slushy_child_road.h"
 #include "tests/support/slushy_road.h"
 #include "tests/support/tattoo_road.h"
 
@@ -15,6 +16,12 @@ void PlayWhole(Playthrough& player, const Door& door) {
     if (area == "cotton") cotton::Road{player}.Play();
     if (area == "nails") nails::Road{player}.Play();
     if (area == "chips") chips::Road{player}.Play();
+}
+
+void PlayAsAChild(Playthrough& player, const Door& door) {
+    const std::string_view area = door.area;
+    if (area != "slushy") throw std::invalid_argument(fmt::format("No child's road through {}", area));
+    slushy::ChildRoad{player}.Play();
 }
 
 }  // namespace playhouse

@@ -47,6 +47,17 @@ float ShareChanged(const Pixels& before, const Pixels& after, Rect area, float t
     return places ? static_cast<float>(changed) / places : 0;
 }
 
+float Evenness(const Pixels& picture, Rect area, float tolerance) {
+    Color sum{0, 0, 0, 0};
+    int inside = 0;
+    EachPixel(picture, area, 1, [&](int x, int y) {
+        sum = sum + ToColor(picture.At(x, y));
+        ++inside;
+    });
+    if (inside == 0) return 0;
+    return Share(picture, area, Near(sum * (1.f / inside), tolerance));
+}
+
 std::vector<Vec2> Matching(const Pixels& picture, Rect area, const PixelTest& passes, int step) {
     std::vector<Vec2> found;
     EachPixel(picture, area, step, [&](int x, int y) {

@@ -21,6 +21,10 @@ float Share(const Pixels& picture, Rect area, const PixelTest& passes);
 /// The share of the pixels of a rectangle that differ by more than `tolerance` in some channel.
 float ShareChanged(const Pixels& before, const Pixels& after, Rect area, float tolerance = 0.08f);
 
+/// The share of the pixels of a rectangle that are within `tolerance` of their mean colour: 1 where the area
+/// is all of one colour.
+float Evenness(const Pixels& picture, Rect area, float tolerance = 0.15f);
+
 /// The pixels of a rectangle that pass the test, every `step` pixels along each axis.
 std::vector<Vec2> Matching(const Pixels& picture, Rect area, const PixelTest& passes, int step = 4);
 

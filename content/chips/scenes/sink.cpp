@@ -16,6 +16,10 @@ constexpr Vec2 kRosette{0, 240};  // Where the holder hung, between the shelves.
 
 using enum PotatoMood;
 
+/// Around the drawing of a whole potato: water or air that lands beside it does not count.
+constexpr Vec2 kPotatoOutline[] = {{-188, -14}, {-150, 80},  {-48, 124}, {62, 134},   {150, 110},
+                                   {190, -4},   {130, -110}, {40, -132}, {-64, -134}, {-150, -110}};
+
 Node Holder(Node canvas) {
     const Node holder = canvas.Group("Holder").At(kTrolley);
     const Clip show = Clip(1.9f)
@@ -47,14 +51,27 @@ void Basket(Node canvas, PeelPotatoScene& scene) {
     }
 }
 
-Emitter Splashes() {
+/// Where water or air leaves a tool's nozzle, and where it lands, from the tool's centre. It wets or dries
+/// only what it lands on.
+struct Spray {
+    Vec2 nozzle, reach;
+
+    float angle() const { return AngleOf(reach - nozzle); }
+};
+
+constexpr Spray kWater{{-82, 109}, {-265, 215}};
+constexpr Spray kAir{{-103, 114}, {-277, 214}};
+
+/// Where the water lands, the drops fly on the way that it went, and fall.
+Emitter Splashes(const Spray& spray) {
+    constexpr float kFan = 50;
     return {.sprites = {"common/particle/drop", "common/particle/bubble"},
             .colors = {Rgb(0x8FDCFF), kWhite},
             .rate = 40,
             .loop = true,
-            .area = {70, 70},
+            .area = {50, 50},
             .life = {0.4f, 0.8f},
-            .direction = {20, 200},
+            .direction = {spray.angle() - kFan, spray.angle() + kFan},
             .speed = {150, 420},
             .size = {20, 42},
             .gravity = {0, -1400}};
@@ -62,7 +79,8 @@ Emitter Splashes() {
 
 void WetPotato(Node holder, PeelPotatoScene& scene) {
     const Node potato = holder.Picture("WashedPotato", "chips/potato/whole").At(kHook - kTrolley).Hidden();
-    scene.potatoParentWash = potato.Tagged("Potato").Trigger(CircleShape{215});
+    scene.potatoParentWash =
+        potato.Tagged("Potato").Trigger(PolygonShape{{std::begin(kPotatoOutline), std::end(kPotatoOutline)}});
     scene.DirtImage = potato.Picture("Dirt", "chips/potato/dirt");
     scene.WaterDrops = potato.Picture("Drops", "chips/potato/drops");
     Face(potato, [&scene] {
@@ -115,36 +133,37 @@ void PeeledPotato(Node holder, PeelPotatoScene& scene) {
     scene.animPeeledPotato = animator;
 }
 
-/// Water or air, which flickers as it leaves a nozzle.
-Node Stream(Node tool, Sprite sprite, Vec2 place) {
-    const Node stream = tool.Picture("Stream", sprite).At(place).Turn(-30).Hidden();
-    return stream.Plays(Clip(0.16f).Loop().Stretch(
+/// Water or air, which flickers as it leaves a nozzle. Its picture runs from its right end, at the nozzle.
+Node Stream(Node tool, Sprite sprite, const Spray& spray) {
+    constexpr float kPictureTurn = 180;
+    const Node stream = tool.Picture("Stream", sprite)
+                            .At((spray.nozzle + spray.reach) / 2.f)
+                            .Turn(spray.angle() - kPictureTurn);
+    return stream.Hidden().Plays(Clip(0.16f).Loop().Stretch(
         {{0, {1, 1}}, {0.08f, {1.05f, -1}, Ease::Step}, {0.16f, {1, 1}, Ease::Step}}));
 }
 
 template <typename Tool>
-Tool& HandTool(Node tool, Vec2 nozzle, PeelPotatoScene& scene) {
+Tool& HandTool(Node tool, const Spray& spray, PeelPotatoScene& scene) {
     Tool& rules = tool.At(kToolRest).Hidden().Add<Tool>();
     rules.pps = scene;
-    rules.TestPoint = tool.Group("TestPoint").At(nozzle);
+    rules.TestPoint = tool.Group("TestPoint").At(spray.reach);
     rules.bounds = DragBounds(330);
     return rules;
 }
 
 void Hose(Node canvas, PeelPotatoScene& scene) {
-    constexpr Vec2 kJet{-172, 161};
     const Node hose = Grabbable(canvas, "Hose", "chips/peel/hose", {300, 350});
     hose.Picture("Tail", "chips/peel/hose_tail").At(70, -660)->SetSiblingIndex(0);
-    Stream(hose, "chips/peel/water_jet", kJet)->SetSiblingIndex(0);
-    scene.psWaterDrops = {hose.Particles("Splashes", Splashes()).At(kJet + Vec2{-50, 30})};
-    scene.waterHose = HandTool<WaterHose>(hose, kJet, scene);
+    Stream(hose, "chips/peel/water_jet", kWater)->SetSiblingIndex(0);
+    scene.psWaterDrops = {hose.Particles("Splashes", Splashes(kWater)).At(kWater.reach)};
+    scene.waterHose = HandTool<WaterHose>(hose, kWater, scene);
     scene.waterHose->animWater = hose.Animate()
                                      .State("default", Clip().On("Stream").Show({{0, false}}))
                                      .State("clean", Clip().On("Stream").Show({{0, true}}));
 }
 
 void Blower(Node canvas, PeelPotatoScene& scene) {
-    constexpr Vec2 kAir{-190, 164};
     const Node blower = Grabbable(canvas, "Blower", "chips/peel/blower", {320, 340});
     scene.airBlower = HandTool<AirBlower>(blower, kAir, scene);
     scene.airBlower->animAir = Stream(blower, "chips/peel/air", kAir);

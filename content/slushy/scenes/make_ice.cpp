@@ -36,7 +36,8 @@ void MoldList(Node canvas, MakeIceScene& scene) {
     const Node list = canvas.Group("MoldList").At(kMat);
     const Node window =
         list.ScrollRow("ScrollRect", {kScreenSize.x, 340}, kScreenSize.x + (kMoldCount - 1) * kMoldPitch);
-    window.On(Gesture::Up, scene, &MakeIceScene::ScrollRectSelectMold_ButtonUp);
+    // On the click, not the lift: a finger that the lost focus let go of chooses nothing.
+    window.On(Gesture::Click, scene, &MakeIceScene::ScrollRectSelectMold_ButtonUp);
     for (int shape = 0; shape < kMoldCount; ++shape) {
         const Vec2 place = GridCell(shape, {.columns = kMoldCount, .pitch = {kMoldPitch, 0}});
         Mold(window["Content"].Group(fmt::format("Slot{}", shape + 1)).At(place), shape);

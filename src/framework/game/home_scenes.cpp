@@ -56,7 +56,7 @@ void HomeScene::ButtonHomeClicked() {
 void HomeScene::ButtonHomeYesClicked() {
     BlockTaps();
     PlayClick();
-    Curtain().HideSceneAndLoadNext("menu");
+    Curtain().HideSceneAndLoadNext(std::string(HubToReturnTo()));
 }
 
 void HomeScene::ButtonHomeNoClicked() {

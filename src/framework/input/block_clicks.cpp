@@ -15,12 +15,14 @@ void GameBlockClicks::SetBlockAll(bool blockRays) {
 
 void GameBlockClicks::SetBlockAllDelay(float time, bool blockRays) {
     StopAllRoutines();
+    liftPending_ = !blockRays;
     StartRoutine(_SetBlockAll(time, blockRays));
 }
 
 Routine GameBlockClicks::_SetBlockAll(float time, bool blockRays) {
     co_await Wait{clock_, time};
     SetBlockAll(blockRays);
+    liftPending_ = false;
 }
 
 void BlockTaps() {
@@ -39,6 +41,12 @@ void UnblockTapsAfter(float seconds) {
 void BlockTapsFor(float seconds) {
     BlockTaps();
     UnblockTapsAfter(seconds);
+}
+
+bool TapsHeld() {
+    const Ref<CanvasGroup> BlockAll = Find<CanvasGroup>("BlockAll");
+    const Ref<GameBlockClicks> blocker = Live<GameBlockClicks>();
+    return BlockAll && BlockAll->blocksHits && !(blocker && blocker->liftPending());
 }
 
 }  // namespace playhouse

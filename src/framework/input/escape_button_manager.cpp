@@ -1,8 +1,11 @@
 #include "framework/input/escape_button_manager.h"
 
 #include "framework/game/daily_rewards.h"
+#include "framework/input/block_clicks.h"
+#include "framework/menu/game_menu_manager.h"
 #include "framework/menu/settings_menu_to.h"
 #include "framework/transition/level_transition.h"
+#include "shell/bridge/hub_return.h"
 
 namespace playhouse {
 namespace {
@@ -42,9 +45,11 @@ std::string EscapeButtonManager::FirstEntryOf(const std::string& scene) const {
 
 void EscapeButtonManager::OnFrame() {
     if (!Input().backPressed()) return;
-    if (Scenes().active() == "HomeScene") Scenes().Load("menu");
-    // A prompt opened behind the closing curtain could stop time, and with it the load.
-    if (bDisableEsc || IsLeavingScene()) return;
+    if (Scenes().active() == "HomeScene") HubReturn(Game::Slushy);
+    // A prompt opened behind the closing curtain could stop time, and with it the load. A scene that holds
+    // its taps, with no popup of its own opening, is on its way out or showing something through: a prompt
+    // would lift its block, and a Yes would lose to the change of scene that is coming.
+    if (bDisableEsc || IsLeavingScene() || (TapsHeld() && !IsPopUpOpen())) return;
 
     StartRoutine(DisableEsc());
     bDisableEsc = !EscapeButonFunctionStack().empty();

@@ -44,10 +44,8 @@ void SettingsMenu_to::ButtonHomeNoClicked() {
 }
 
 void SettingsMenu_to::Open(Object& popup) {
-    if (const auto fryer = MainCamera()->object().Get<FryingState>(); fryer && fryer->bFrying) {
-        StopRoutine("CUnpause");  // It would lift this pause too.
-        Shared<GlobalVariables_to>().PauseGame(PauseSource::UI);
-    }
+    StopRoutine("CUnpause");  // It would lift this pause too.
+    Shared<GlobalVariables_to>().PauseGame(PauseSource::UI);
     BlockTapsFor(0.5f);
     PlayClick();
     Menus().ShowPopUpMenu(popup);

@@ -4,14 +4,8 @@
 
 namespace playhouse {
 
-/// What the settings panel needs to know of the frying scene's controller, which derives from it.
-class FryingState : public Component {
-public:
-    /// From the moment the chips are in the hot oil until the frying ends.
-    bool bFrying = false;
-};
-
-/// The fold-out panel of every chips scene. Its popups pause the game while chips are frying.
+/// The fold-out panel of every chips scene. Its popups pause the game: whatever the scene is doing waits
+/// until a second after the popup closes.
 class SettingsMenu_to : public Component, public SoundButton {
 public:
     /// The two looks of the settings button.

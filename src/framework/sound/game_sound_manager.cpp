@@ -52,6 +52,14 @@ void GameSoundManager::FlipMusic() {
     StoreSwitches();
 }
 
+void GameSoundManager::SetSoundAndMusic(bool on) {
+    SetSound(on);
+    if (!on) Stop_Music();
+    musicOn = on;
+    Play_Music();
+    StoreSwitches();
+}
+
 void GameSoundManager::StoreSwitches() const {
     Prefs().SetInt("SoundOn", soundOn);
     Prefs().SetInt("MusicOn", musicOn);

@@ -40,6 +40,8 @@ public:
     /// Each flips its switch and stores both.
     void FlipSound();
     void FlipMusic();
+    /// Both switches to the one value, as a game with a single sound button has them; stores both.
+    void SetSoundAndMusic(bool on);
 
     void Play_Music();
     void Stop_Music();

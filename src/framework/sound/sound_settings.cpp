@@ -37,14 +37,18 @@ void FingerSoundSettings::AudioOnOff() {
 }
 
 void SoundButton::ShowSoundState() const {
-    const bool on = Live<GameSoundManager>()->soundOn == 1;
+    GameSoundManager& manager = *Live<GameSoundManager>();
+    const bool on = manager.soundOn == 1;
+    // The nail game's switch stores the sound alone, and a pair that has come apart plays as the icon shows.
+    if (manager.musicOn != manager.soundOn) manager.SetSoundAndMusic(on);
     if (SoundOn) SoundOn->SetEnabled(on);
     if (SoundOff) SoundOff->SetEnabled(!on);
 }
 
 void SoundButton::FlipSoundAndMusic() const {
-    Live<GameSoundManager>()->FlipSound();
-    Live<GameSoundManager>()->FlipMusic();
+    GameSoundManager& manager = *Live<GameSoundManager>();
+    manager.SetSoundAndMusic(manager.soundOn != 1);
+    manager.Play_ButtonClick();
     ShowSoundState();
     BlockTapsFor(0.3f);
 }

@@ -29,7 +29,8 @@ protected:
     void OnEnable() override { InitialiseSoundSettings(); }
 };
 
-/// One button that flips sound and music together, each from wherever it stands. Either icon may be absent.
+/// One button for sound and music together. Its icon shows the sound switch, and the music follows it. Either
+/// icon may be absent.
 struct SoundButton {
     Ref<Image> SoundOn;
     Ref<Image> SoundOff;

@@ -24,7 +24,7 @@ void LeaveChipsScene(const std::string& nextScene) {
 }
 
 Routine SecondsAndPause(float seconds) {
-    co_await Seconds(seconds);
+    co_await WaitForSecondsWithPause(seconds);
     co_await PauseCheckpoint();
 }
 

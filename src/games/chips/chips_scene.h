@@ -26,7 +26,7 @@ void BeginChipsScene(Object& nextButton);
 /// The answer to a button that leads to another scene.
 void LeaveChipsScene(const std::string& nextScene);
 
-/// Waits, and then for as long as the game is paused.
+/// Waits that long of the time in which the game is not paused, so that a pause holds the wait where it was.
 Routine SecondsAndPause(float seconds);
 
 void ShowChipsHint(int phase);

@@ -16,7 +16,9 @@ Knife::Knife() {
 
 void Knife::BeginDrag(const PointerEvent& event) {
     bDrag = bEnableDrag;
-    diffPos = object().position() - ScreenToWorld(event.position);
+    // From where the finger came down: a drag begins only some way into the stroke, and a sparse finger's
+    // first move may be far into it, so the knife would cut only what is left.
+    diffPos = object().position() - ScreenToWorld(event.pressPosition);
 }
 
 void Knife::Drag(const PointerEvent& event) {

@@ -11,6 +11,7 @@ void HandSceneManager::OnStart() {
     HandDisplay::OnStart();
     StartRoutine("Timer", Timer());
     LockNailShapes();
+    LetWornRingsBeTapped(false);
 }
 
 void HandSceneManager::LockNailShapes() {
@@ -52,6 +53,7 @@ void HandSceneManager::SelectRing(int button) {
         ringPreviews[finger]->SetEnabled(!Salon().savedRings[finger]);
     }
     ringsAnimator->Play("RingsSelect");
+    LetWornRingsBeTapped(true);
 }
 
 void HandSceneManager::SetSelectedRing(int finger) {
@@ -70,6 +72,11 @@ void HandSceneManager::ClearRing(int finger) {
 void HandSceneManager::HideRingPreviews() {
     for (const Ref<Image>& preview : ringPreviews) preview->SetEnabled(false);
     ringsAnimator->Play("RingsIdle");
+    LetWornRingsBeTapped(false);
+}
+
+void HandSceneManager::LetWornRingsBeTapped(bool tappable) {
+    for (const Ref<Image>& worn : ringsImageHoolders) worn->object().Get<Button>()->interactable = tappable;
 }
 
 void HandSceneManager::ExitRingSelection() {

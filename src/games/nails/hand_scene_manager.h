@@ -22,10 +22,12 @@ public:
     /// Puts it on or, if it is worn, takes it off.
     void SetBracelet(int button);
 
+    /// Begins placing that ring.
     void SelectRing(int button);
     void SetSelectedRing(int finger);
     /// Takes the chosen ring off, or swaps another for it.
     void ClearRing(int finger);
+    /// Ends the placing: a worn ring is then only worn, and a tap on it does nothing.
     void HideRingPreviews();
     /// Lets go of the selected tattoo too.
     void ExitRingSelection();
@@ -43,6 +45,7 @@ private:
     void LockNailShapes();
     Routine Timer();
     void ChooseSource(std::optional<int> nail);
+    void LetWornRingsBeTapped(bool tappable);
 
     static constexpr float kHintAfter = 5;
 

@@ -17,6 +17,8 @@ void SlushyScene::ButtonHomeClicked() {
 }
 
 void SlushyScene::ButtonHomeYesClicked() {
+    // A slush mixed for a container that was left behind is not poured into the next drink's.
+    SlushyData().bFillFlavor = false;
     BlockTaps();
     PlayClick();
     Curtain().HideSceneAndLoadNext("HomeScene");

@@ -11,7 +11,8 @@ class Object;
 
 /// What a finger does to an object. A press (Down, Up, Click) goes to the nearest object, from the graphic
 /// that was hit upwards, that listens for any of the three; a drag likewise. Release delivers Up, Click and
-/// EndDrag in that order. A drag taken by another object ends the press with an Up and no Click.
+/// EndDrag in that order. A drag taken by another object ends the press with an Up and no Click. A press that
+/// is cancelled (the focus lost, the scene changed) ends with an Up too, so only a Click may complete one.
 enum class Gesture { Down, Up, Click, BeginDrag, Drag, EndDrag, Enter, Exit };
 
 struct PointerEvent {

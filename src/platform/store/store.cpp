@@ -15,8 +15,8 @@ Store::Store(fs::path folder, std::function<void(std::string_view)> notify)
     try {
         try {
             Open();
-        } catch (const StoreFile::Damaged&) {
-            SetDamagedFileAside();
+        } catch (const StoreFile::Damaged& fault) {
+            SetDamagedFileAside(fault.what());
             Open();
         }
     } catch (const std::runtime_error& error) {
@@ -69,6 +69,7 @@ void Store::Set(std::string_view key, StoredValue value) {
     if (found != values_.end() && found->second == value) return;
     values_.insert_or_assign(std::string(key), std::move(value));
     changed_.emplace(key);
+    ++revision_;
 }
 
 void Store::Delete(std::string_view key) {
@@ -76,6 +77,7 @@ void Store::Delete(std::string_view key) {
     if (found == values_.end()) return;
     changed_.emplace(key);
     values_.erase(found);
+    ++revision_;
 }
 
 std::optional<std::string> Store::Describe(std::string_view key) const {
@@ -107,10 +109,11 @@ void Store::Open() {
     file_ = std::move(file);
 }
 
-void Store::SetDamagedFileAside() {
+void Store::SetDamagedFileAside(std::string_view reason) {
     const fs::path aside = StoreFile::SetAside(path_);
     if (notify_)
-        notify_(fmt::format("The saved game was damaged and is kept as {}; starting fresh.", aside.string()));
+        notify_(fmt::format("The saved game could not be used ({}) and is kept as {}; starting fresh.",
+                            reason, aside.string()));
 }
 
 void Store::ReportUnsaved(std::string_view reason) {

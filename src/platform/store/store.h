@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -20,8 +21,9 @@ class Store {
 public:
     static constexpr std::string_view kFileName = "preferences.sqlite";
 
-    /// Loads what is saved in `folder`. `notify` gets one line when a damaged file is set aside, and one,
-    /// once, when nothing can be saved.
+    /// Loads what is saved in `folder`. A file that cannot be used, being damaged, not a file, or another
+    /// program's, is set aside and the store starts empty. `notify` gets one line when a file is set aside,
+    /// and one, once, when nothing can be saved.
     Store(std::filesystem::path folder, std::function<void(std::string_view)> notify);
 
     /// Does not commit.
@@ -45,6 +47,9 @@ public:
     /// Every key, sorted.
     std::vector<std::string> Keys() const;
 
+    /// Moves with every change of any value, so that a reader may keep what it made of a value until then.
+    std::uint64_t Revision() const { return revision_; }
+
     /// Saves all changes since the last commit, or none of them, in which case the next commit tries
     /// again. Costs nothing when nothing changed.
     void Commit();
@@ -55,7 +60,7 @@ private:
     void Set(std::string_view key, StoredValue value);
 
     void Open();
-    void SetDamagedFileAside();
+    void SetDamagedFileAside(std::string_view reason);
     void ReportUnsaved(std::string_view reason);
 
     std::filesystem::path path_;
@@ -63,6 +68,7 @@ private:
     std::unique_ptr<StoreFile> file_;  ///< Empty when running from memory.
     StoredValues values_;
     StoredKeys changed_;
+    std::uint64_t revision_ = 0;
     bool reportedUnsaved_ = false;
 };
 

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <array>
 #include <limits>
 
 namespace playhouse {
@@ -12,6 +14,13 @@ namespace fs = std::filesystem;
 
 /// How long opening waits for another copy of the game to finish writing. Saving never waits.
 constexpr int kOpenPatienceMs = 2000;
+
+/// The one table of a store, as SQLite keeps its definition. `value` has no type, so that each value keeps
+/// the kind it was written with.
+constexpr std::string_view kTable = "preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID";
+
+/// The files that SQLite keeps beside the store.
+constexpr std::array<std::string_view, 3> kCompanions = {"-wal", "-shm", "-journal"};
 
 void Check(int result) {
     switch (result) {
@@ -23,6 +32,29 @@ void Check(int result) {
         case SQLITE_NOTADB: throw StoreFile::Damaged(sqlite3_errstr(result));
         default: throw std::runtime_error(sqlite3_errstr(result));
     }
+}
+
+bool Present(const fs::path& path) {
+    std::error_code error;
+    return fs::symlink_status(path, error).type() != fs::file_type::not_found;
+}
+
+/// Whether the store and the files beside it are plain files, or absent. SQLite would wait for ever on a
+/// pipe, and can make nothing of a folder or of a link that leads nowhere.
+bool AllPlainFiles(const fs::path& path) {
+    const auto plain = [](const fs::path& name) {
+        std::error_code error;
+        return !Present(name) || fs::is_regular_file(name, error);
+    };
+    return plain(path) && std::ranges::all_of(kCompanions, [&](std::string_view suffix) {
+               return plain(path.string() + std::string(suffix));
+           });
+}
+
+/// The full name of a store that SQLite can open.
+std::string PlainFile(const fs::path& path) {
+    if (!AllPlainFiles(path)) throw StoreFile::Damaged("it is not a file");
+    return fs::absolute(path);
 }
 
 StoreFile::Database Connect(const std::string& name, int flags) {
@@ -43,6 +75,7 @@ public:
     }
 
     void Bind(int index, int value) { Check(sqlite3_bind_int(get(), index, value)); }
+    void Bind(int index, std::int64_t value) { Check(sqlite3_bind_int64(get(), index, value)); }
     void Bind(int index, float value) { Check(sqlite3_bind_double(get(), index, value)); }
     void Bind(int index, const std::string& value) {
         Check(sqlite3_bind_text64(get(), index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8));
@@ -62,7 +95,7 @@ public:
 
     StoredValue Value(int column) const {
         switch (sqlite3_column_type(get(), column)) {
-            case SQLITE_INTEGER: return sqlite3_column_int(get(), column);
+            case SQLITE_INTEGER: return Integer(sqlite3_column_int64(get(), column));
             case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(get(), column));
             case SQLITE_NULL: return std::numeric_limits<float>::quiet_NaN();  // As SQLite stores it.
             default: return Text(column);
@@ -70,6 +103,11 @@ public:
     }
 
 private:
+    static StoredValue Integer(std::int64_t value) {
+        if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return value;
+        return static_cast<int>(value);
+    }
+
     sqlite3_stmt* get() const { return statement_.get(); }
 
     std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement_{nullptr, sqlite3_finalize};
@@ -82,6 +120,15 @@ void Execute(sqlite3* database, const char* sql) {
 void CheckSoundness(sqlite3* database) {
     Query check(database, "PRAGMA integrity_check");
     if (!check.Step() || check.Text(0) != "ok") throw StoreFile::Damaged("failed its integrity check");
+}
+
+/// A file of another program, or one that was changed by hand, must not gain our table nor lose its own.
+void CheckTablesAreOurs(sqlite3* database) {
+    const std::string ours = fmt::format("CREATE TABLE {}", kTable);
+    Query objects(database, "SELECT sql FROM sqlite_master");
+    while (objects.Step()) {
+        if (objects.Text(0) != ours) throw StoreFile::Damaged("it holds tables that are not the game's");
+    }
 }
 
 StoredValues ReadAll(sqlite3* database) {
@@ -107,7 +154,7 @@ void Erase(sqlite3* database, const std::string& key) {
 }  // namespace
 
 StoreFile::StoreFile(const fs::path& path)
-    : database_(Connect(fs::absolute(path), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) {
+    : database_(Connect(PlainFile(path), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) {
     sqlite3* database = database_.get();
     if (sqlite3_db_readonly(database, "main")) Check(SQLITE_READONLY);
     sqlite3_busy_timeout(database, kOpenPatienceMs);
@@ -115,16 +162,18 @@ StoreFile::StoreFile(const fs::path& path)
     // Closing must leave a damaged file and its journal as they were found.
     sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     CheckSoundness(database);
+    CheckTablesAreOurs(database);
     sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
     // With a write-ahead log a commit survives a kill without waiting for the disk.
     // A new file holds nothing to lose, so the first start does not wait for the disk either.
-    // `value` has no type, so that each value keeps the kind it was written with.
-    Execute(database,
-            "PRAGMA synchronous = OFF;"
-            "PRAGMA journal_mode = WAL;"
-            "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
-            "PRAGMA synchronous = NORMAL");
+    const std::string setUp = fmt::format(
+        "PRAGMA synchronous = OFF;"
+        "PRAGMA journal_mode = WAL;"
+        "CREATE TABLE IF NOT EXISTS {};"
+        "PRAGMA synchronous = NORMAL",
+        kTable);
+    Execute(database, setUp.c_str());
     sqlite3_busy_timeout(database, 0);
 }
 
@@ -151,6 +200,7 @@ void StoreFile::Save(const StoredValues& values, const StoredKeys& changed) {
 }
 
 StoredValues StoreFile::Salvage(const fs::path& path) {
+    if (!AllPlainFiles(path)) return {};
     std::string address = "file:";
     for (const unsigned char byte : path.string()) address += fmt::format("%{:02X}", byte);
 
@@ -167,12 +217,15 @@ StoredValues StoreFile::Salvage(const fs::path& path) {
 
 fs::path StoreFile::SetAside(const fs::path& path) {
     std::string aside;
-    for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
+    for (int number = 1; aside.empty() || Present(aside); ++number) {
         aside = fmt::format("{}.damaged-{}", path.string(), number);
     }
-    for (const char* suffix : {"-wal", "-shm", "-journal", ""}) {
-        if (fs::exists(path.string() + suffix)) fs::rename(path.string() + suffix, aside + suffix);
+    // The store itself goes last: until it has moved, a kill leaves it to be set aside again.
+    for (const std::string_view suffix : kCompanions) {
+        const std::string companion = path.string() + std::string(suffix);
+        if (Present(companion)) fs::rename(companion, aside + std::string(suffix));
     }
+    if (Present(path)) fs::rename(path, aside);
     return aside;
 }
 

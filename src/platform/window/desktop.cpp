@@ -1,5 +1,8 @@
 #include "platform/window/desktop.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <cstdlib>
 
 #include "platform/input/input.h"
@@ -97,6 +100,11 @@ void RunFrames(App& app, Window& window) {
     }
 }
 
+std::optional<std::filesystem::path> AbsolutePath(const char* text) {
+    const std::filesystem::path path(text ? text : "");
+    return path.is_absolute() ? std::optional(path) : std::nullopt;
+}
+
 }  // namespace
 
 int RunOnDesktop(App& app) {
@@ -113,14 +121,16 @@ int RunOnDesktop(App& app) {
     return status;
 }
 
-std::filesystem::path UserDataFolder() {
+std::optional<std::filesystem::path> UserDataFolder() {
     constexpr std::string_view kName = "quorvane-playhouse";
-    const auto variable = [](const char* name) {
-        const char* value = std::getenv(name);
-        return std::filesystem::path(value ? value : "");
-    };
-    const std::filesystem::path chosen = variable("XDG_DATA_HOME");
-    return (chosen.is_absolute() ? chosen : variable("HOME") / ".local/share") / kName;
+    if (const auto chosen = AbsolutePath(std::getenv("XDG_DATA_HOME"))) return *chosen / kName;
+    auto home = AbsolutePath(std::getenv("HOME"));
+    if (!home) {
+        const passwd* user = getpwuid(getuid());
+        if (user) home = AbsolutePath(user->pw_dir);
+    }
+    if (!home) return std::nullopt;
+    return *home / ".local/share" / kName;
 }
 
 }  // namespace playhouse

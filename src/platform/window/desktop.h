@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 
 #include "platform/app.h"
 
@@ -10,7 +11,8 @@ namespace playhouse {
 /// status, which is not 0 when no window could be had.
 int RunOnDesktop(App& app);
 
-/// Where this user's preferences and pictures belong. It need not exist yet.
-std::filesystem::path UserDataFolder();
+/// Where this user's preferences and pictures belong. It need not exist yet. Nothing when this user has no
+/// home folder, neither in the environment nor in the user database.
+std::optional<std::filesystem::path> UserDataFolder();
 
 }  // namespace playhouse

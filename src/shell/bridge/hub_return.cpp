@@ -29,6 +29,11 @@ std::optional<std::string_view> HubOfUIType() {
     }
 }
 
+std::string_view HubToReturnTo() {
+    // A game is left for the hub that the player came from, whatever type it has.
+    return HubOfUIType().value_or("menu");
+}
+
 bool InHub() {
     return Scenes().active() == "menu" || Scenes().active() == "menu2";
 }
@@ -37,12 +42,12 @@ bool InLevelGame() {
     return Scenes().active() == "map" || Scenes().active() == "game";
 }
 
-void HubReturn(Game game, std::string_view hub) {
+void HubReturn(Game game) {
     // At the frame's end, which is still before the hub is built: the rest of this frame may need them.
     for (const std::string_view name : KeptObjectsOf(game)) {
         if (const Ref<Object> kept = Find(name)) kept->Destroy();
     }
-    Scenes().Load(hub);
+    Scenes().Load(HubToReturnTo());
 }
 
 }  // namespace playhouse

@@ -15,7 +15,10 @@ bool InHub();
 /// Whether "map" or "game" is.
 bool InLevelGame();
 
-/// Destroys those of a game's kept objects that are there, and loads the hub.
-void HubReturn(Game game, std::string_view hub = "menu");
+/// The hub that every way back from a game leads to: the stored UI type's, or "menu" for a type without one.
+std::string_view HubToReturnTo();
+
+/// Destroys those of a game's kept objects that are there, and loads the hub of the stored UI type.
+void HubReturn(Game game);
 
 }  // namespace playhouse

@@ -49,7 +49,7 @@ void Service::GameExit() {
 
     // The answer comes too late for this return, and counts for the next.
     CallUIType();
-    if (const auto hub = HubOfUIType()) HubReturn(scene == "MainScene" ? Game::Cotton : Game::Tattoo, *hub);
+    HubReturn(scene == "MainScene" ? Game::Cotton : Game::Tattoo);
 }
 
 }  // namespace playhouse

@@ -3,12 +3,6 @@
 #include "shell/bridge/hub_return.h"
 
 namespace playhouse {
-namespace {
-
-constexpr const char* kSoundVolume = "soundVolume";
-
-}  // namespace
-
 void HubAudio::OnFrame() {
     if (!InHub() && !InLevelGame()) object().Destroy();
 }
@@ -50,7 +44,7 @@ void SoundBase::OnCreate() {
     Settle(*this);
     const bool sound = Prefs().GetInt("Sound", 1) != 0;
     audioSource->volume = sound ? 1 : 0;
-    audioSource->mixerValue = kSoundVolume;
+    audioSource->mixerValue = kMixerValue;
     SetMixer(sound);
 }
 
@@ -61,7 +55,7 @@ void SoundBase::Switch(bool sound) {
 }
 
 void SoundBase::SetMixer(bool sound) {
-    Audio().SetValue(kSoundVolume, sound ? 1 : -80);
+    Audio().SetValue(kMixerValue, sound ? 1 : -80);
 }
 
 void SoundBase::PlayLimitSound(const std::string& clip) {

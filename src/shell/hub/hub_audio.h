@@ -53,6 +53,9 @@ class SoundBase : public HubAudio {
 public:
     static Ref<SoundBase>& Instance() { return InstanceOf<SoundBase>(); }
 
+    /// The mixer's value that the hub's sound switch turns up or down.
+    static constexpr const char* kMixerValue = "soundVolume";
+
     std::string click;
     std::vector<std::string> swish;  ///< A popup opens; a popup closes.
     std::string coins;

@@ -34,6 +34,24 @@ struct LotteryDates {
     DateTime reset = kLongAgo;
 };
 
+using Slots = std::array<int, 10>;
+
+/// The record as last read, and when: the hub reads it several times a frame, and splitting a long stored
+/// text each time would cost in proportion to whatever the text holds.
+struct ReadRecord {
+    std::optional<std::uint64_t> revision;
+    Slots record{};
+};
+
+Slots ParseRecord() {
+    Slots record{};
+    const auto pieces = PlayerPrefsExtend::GetStringArray(kRecordKey, PlayerPrefsExtend::kSeparator);
+    for (std::size_t slot = 0; slot < std::min(record.size(), pieces.size()); ++slot) {
+        record[slot] = ParseInt(pieces[slot]).value_or(0);
+    }
+    return record;
+}
+
 void ReadDate(std::string_view key, DateTime& date, void (*refresh)()) {
     const std::string text = Prefs().GetString(key);
     if (text.empty()) {
@@ -55,12 +73,12 @@ bool RatingOffered() {
 }
 
 std::array<int, 10> TheRecordNumber() {
-    std::array<int, 10> record{};
-    const auto pieces = PlayerPrefsExtend::GetStringArray(kRecordKey, PlayerPrefsExtend::kSeparator);
-    for (std::size_t slot = 0; slot < std::min(record.size(), pieces.size()); ++slot) {
-        record[slot] = ParseInt(pieces[slot]).value_or(0);
+    ReadRecord& read = Shared<ReadRecord>();
+    if (read.revision != Prefs().Revision()) {
+        read.record = ParseRecord();
+        read.revision = Prefs().Revision();
     }
-    return record;
+    return read.record;
 }
 
 int Record(RecordSlot slot) {

@@ -39,7 +39,8 @@ inline constexpr StoredInt Item3{"item3", 1};
 bool VideosOffered();
 bool RatingOffered();
 
-/// Read from the store each time. A slot that is missing or unreadable is 0, and the others are kept.
+/// Read from the store each time, though the stored text is parsed again only once some stored value has
+/// changed. A slot that is missing or unreadable is 0, and the others are kept.
 std::array<int, 10> TheRecordNumber();
 int Record(RecordSlot slot);
 void SetRecord(RecordSlot slot, int value);

@@ -3,7 +3,8 @@
 namespace playhouse {
 
 bool PayGems(int price) {
-    if (price > 0 && Gems.Get() < price) return false;
+    // Nothing is free to a wallet below zero, which only a spoiled store can give.
+    if (Gems.Get() < price) return false;
     Gems.Add(-price);
     return true;
 }

@@ -32,7 +32,12 @@ void SetShown(const std::vector<Ref<Image>>& images, bool shown) {
 
 Routine FryChips::Begin() {
     BeginChipsScene(*animButtonNext);
-    Shared<GlobalVariables_to>().OnUIContinueGame.Subscribe(*this, [] { Log("PauseUI_ContinueGame"); });
+    GlobalVariables_to& game = Shared<GlobalVariables_to>();
+    game.OnPauseGame.Subscribe(*this, [this] { HoldMotion(true); });
+    game.OnUIContinueGame.Subscribe(*this, [this] {
+        Log("PauseUI_ContinueGame");
+        HoldMotion(false);
+    });
     RawChips::bEnabled() = false;
     UnblockTapsAfter(1);
     ButtonFryer->interactable = false;
@@ -70,6 +75,10 @@ void FryChips::ButtonFryerClicked() {
     PlaySound(&SoundManager_to::OnOffSound);
     bFryerOn ? PlaySound(&SoundManager_to::FryingSound) : StopSizzling();
     StopChipsHint();
+}
+
+void FryChips::HoldMotion(bool held) {
+    for (const Ref<Animator>& part : {animFryerNet, animTray, animEndMenu}) part->speed = held ? 0 : 1;
 }
 
 void FryChips::SwitchFryer(bool on) {

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "framework/menu/settings_menu_to.h"
+#include "framework/framework.h"
 
 namespace playhouse {
 
 /// The fryer: plug it in, switch it on, and switch it off while the chips are golden. Then they go onto the
 /// plate. Too early or too late, and there is only Replay.
-class FryChips : public FryingState {
+class FryChips : public Component {
 public:
     // The fry levels, out of 1, between which the chips are good.
     static constexpr float kFriedAt = 0.3f;
@@ -36,6 +36,9 @@ public:
     Ref<Object> animButtonNext;  ///< Holds these two.
     Ref<Object> ButtonNext, ButtonReplay;
 
+    /// From the moment the chips are in the hot oil until the frying ends.
+    bool bFrying = false;
+
     void ButtonFryerClicked();
     void ButtonNextClicked();
     void ButtonReplayClicked();
@@ -54,6 +57,8 @@ private:
     void NextPhase(std::string gameStatePhase);
     Routine WaitNextPhase(Phase phase);
     Routine PlugIn();
+    /// Stops the fryer's moving parts while the game is paused, or lets them go on.
+    void HoldMotion(bool held);
     void SwitchFryer(bool on);
     static void StopSizzling();
     void Heat();

@@ -6,11 +6,12 @@ namespace playhouse {
 
 class PeelPotatoScene;
 
-/// A tool that works on the potato, a hit at a time, while it is held to it. It stays where it is let go.
+/// A tool that works on the potato, a hit at a time, while what it sprays lands on it. It stays where it is
+/// let go.
 class PotatoTool : public Draggable {
 public:
     Ref<PeelPotatoScene> pps;
-    Ref<Object> TestPoint;  ///< What must touch the potato.
+    Ref<Object> TestPoint;  ///< Where the water or the air lands, which must be on the potato.
     /// Done with this potato: it cannot be picked up, and makes no hits.
     bool bIskoriscen = false;
 

@@ -1,0 +1,58 @@
+#include "tests/slushy/slushy_test.h"
+#include "tests/support/slushy_child_road.h"
+#include "tests/support/slushy_refill.h"
+#include "tests/support/way_out.h"
+
+namespace playhouse::slushy {
+namespace {
+
+/// A small child at the slushy game, and whether locked things are opened by gift cards.
+class SlushyChild : public Slushy, public testing::WithParamInterface<int> {
+protected:
+    SlushyChild() { options.flags.video = GetParam(); }
+
+    ChildRoad child{*this};
+};
+
+TEST_P(SlushyChild, FromAnEmptyStoreThroughARefillAndADrinkToTheHub) {
+    Boot();
+    child.Play();
+}
+
+TEST_P(SlushyChild, PoursACupUntilItLooksFullAndThenWhereTheHandShows) {
+    Begin();
+    child.DecorateCup();
+    child.FillCup();
+}
+
+TEST_P(SlushyChild, MixesTheSlushUntilItLooksMixed) {
+    Begin(0, "0;0;");
+    GoToFlavors();
+    Tap(kHandle);
+    RefillRoad refill{*this};
+    refill.MakeIce();
+    refill.CutFruit();
+    child.MixSlush();
+}
+
+TEST_P(SlushyChild, MakesIceAndDecoratesAndDrinksWhatAGrownUpPoured) {
+    Begin(0, "0;0;");
+    child.DecorateCup();
+    road.SlideTo(2);
+    Tap(kHandle);
+    child.MakeIce();
+    RefillRoad refill{*this};
+    refill.CutFruit();
+    refill.MixSlush();
+    Until("SelectFlavor");
+    road.SlideTo(2);
+    road.Pour(9.5f);
+    child.DecorateSlush();
+    child.Drink();
+}
+
+INSTANTIATE_TEST_SUITE_P(Slushy, SlushyChild, testing::ValuesIn(kUnlockModes),
+                         [](const auto& test) { return test.param ? "videos" : "gems"; });
+
+}  // namespace
+}  // namespace playhouse::slushy

@@ -1,0 +1,252 @@
+#include "tests/support/slushy_child_road.h"
+
+#include "framework/framework.h"
+#include "tests/support/doors.h"
+
+namespace playhouse::slushy {
+namespace {
+
+using Stop = ChildFinger::Stop;
+constexpr float kStallSeconds = ChildFinger::kStallSeconds;
+
+constexpr const char* kNext = "TopButtonsHolder/ButtonNext";
+
+// What the game's rules give each step, in seconds.
+/// A cup of 224 units at 25 units a second, and its crown.
+constexpr Task kPouring{"pouring", 10};
+/// Choosing a mold, four pours of the pitcher, and the freezer's work.
+constexpr float kMakingIceSeconds = 25;
+/// Three seconds of setting up, then for each of two fruits: flown in and the knife set, three strokes that
+/// each set the knife again, and flown away.
+constexpr float kCuttingSeconds = 18;
+/// Two dishes tipped in, the blender's base brought in, and ten seconds of turning.
+constexpr float kDishesSeconds = 14;
+constexpr Task kTurning{"turning the blender", 10};
+/// A full cup empties in about 6.7 s of holding.
+constexpr Task kDrinking{"drinking", 7};
+
+bool InScene(std::string_view scene) {
+    return Scenes().active() == scene && !IsLeavingScene();
+}
+
+/// Whether the screen still shows the scene that `before` showed: the curtain has not come over it.
+bool SameScene(const Pixels& before, const Pixels& now, Rect wall) {
+    constexpr float kMoved = 0.1f;
+    return ShareChanged(before, now, wall) < kMoved;
+}
+
+/// The pour ends where the slush stands under the rim: two patches beside the stream, which the child
+/// compares with the empty cup.
+ChildFinger::LooksDone CupLooksFull(Pixels empty) {
+    // Just under the rim's ellipse, where the slush stands when the cup looks full.
+    const Vec2 rim = Spot("CupStand/Cup").pixel() + Vec2{0, 110};
+    return [empty = std::move(empty), rim](const Pixels& now) {
+        constexpr float kFilled = 0.9f;
+        const Rect wall = Around(rim + Vec2{-330, 0}, {30, 30});
+        return SameScene(empty, now, wall) &&
+               std::ranges::all_of(std::array{Vec2{-110, 0}, Vec2{110, 0}}, [&](Vec2 side) {
+                   return ShareChanged(empty, now, Around(rim + side, {30, 6})) > kFilled;
+               });
+    };
+}
+
+/// A picture that is never done: the finger holds on while something happens.
+bool PoursOn(const Pixels& /*seen*/) {
+    return false;
+}
+
+/// The jar looks mixed once the slush stands high in it, all of one colour, where the pieces were before.
+ChildFinger::LooksDone JarLooksMixed(Pixels unmixed) {
+    const Rect top = Around(Spot("Jar/Inside").pixel() + Vec2{0, 140}, {90, 8});
+    return [unmixed = std::move(unmixed), top](const Pixels& now) {
+        constexpr float kCovered = 0.8f, kEven = 0.85f;
+        return ShareChanged(unmixed, now, top) > kCovered && Evenness(now, top) > kEven;
+    };
+}
+
+}  // namespace
+
+ChildRoad::ChildRoad(Playthrough& player)
+    : player(player), finger(player, {"ButtonHome", OnPopUp("PopUpAreYouSure", "ButtonNo")}) {}
+
+void ChildRoad::Play() {
+    Enter();
+    DecorateCup();
+    FillCup();
+    DecorateSlush();
+    Drink();
+    finger.Press(OnPopUp("PopUpReply", "ButtonNext"));
+    player.Until("CupDecoration");
+    Leave();
+}
+
+void ChildRoad::Enter() {
+    EnterGame(player, kSlushyDoor);
+    finger.Press("ButtonPlay");
+    player.Until("CupDecoration");
+}
+
+void ChildRoad::DecorateCup() {
+    const Vec2 cup = Spot("Cup").pixel();
+    finger.Press("ButtonPattern");
+    finger.Press(OnPopUp("PopUpPatterns", "Tiles/Button2"));
+    finger.Press("ButtonPaint");
+    finger.Press(OnPopUp("PopUpFingerPainting", "ButtonColor5"));
+    finger.Flick(cup + Vec2{-180, -120}, cup + Vec2{180, -100}, 0.3f);
+    finger.Press(OnPopUp("PopUpFingerPainting", "ButtonAccept"));
+    finger.Press("ButtonSticker");
+    finger.Press(OnPopUp("PopUpStickers", "Tiles/Button1"));
+    player.UntilTouchable("ButtonSticker");
+    finger.Flick(*Find("StickersHolder")->children().back(), cup + Vec2{0, 40}, 0.3f);
+    finger.Press(kNext);
+    player.Until("SelectFlavor");
+}
+
+void ChildRoad::FillCup() {
+    player.Until("the flavours", [] { return InScene("SelectFlavor"); });
+    // The child sees the cup empty once the curtain is open and the hand shows where to pour.
+    std::optional<Pixels> empty;
+    finger.Begin({"waiting for the hand", kStallSeconds});
+    finger.UntilSeen(
+        "the full cup to go on", [] { return Scenes().active() == "SlushDecoration"; },
+        [&](const HandHint& hint) {
+            if (!empty) {
+                empty = finger.Look();
+                finger.Begin(kPouring);
+            }
+            // Sent back to a cup that looks full already, the child holds on for as long as it pours.
+            const ChildFinger::LooksDone full = CupLooksFull(*empty);
+            const ChildFinger::LooksDone done = full(finger.Look()) ? PoursOn : full;
+            if (finger.HoldUntilLooksDone(hint.from, done, Stop::HomeQuestion) || InScene("SelectFlavor"))
+                return;
+            player.Until("the next scene", [] { return InScene("MakeIce") || InScene("SlushDecoration"); });
+            if (Scenes().active() != "MakeIce") return;
+            // The container was empty, and the tap on it opened its refill.
+            Refill();
+            empty.reset();
+            finger.Begin({"waiting for the hand", kStallSeconds});
+        });
+}
+
+void ChildRoad::Refill() {
+    MakeIce();
+    CutFruit();
+    MixSlush();
+    player.Until("SelectFlavor");
+}
+
+void ChildRoad::MakeIce() {
+    constexpr int kCells = 4;
+    constexpr Vec2 kCellReach{30, 30};
+    constexpr float kFilled = 0.3f;
+    // The pitcher is taken by its belly and lags behind the finger, so the finger aims past the cell.
+    constexpr Vec2 kPastTheCell{20, -50};
+    player.Until("MakeIce");
+    finger.Begin({"making ice", kMakingIceSeconds});
+    const auto cellAt = [](int cell) { return Spot(fmt::format("Mold/Cell{}", cell)).pixel(); };
+    // The child takes the mold that the hand shows, and looks at it once it has come to rest.
+    bool tookMold = false;
+    finger.UntilSeen(
+        "the hand", [&] { return tookMold; },
+        [&](const HandHint& hint) {
+            finger.FollowHint(hint);
+            tookMold = true;
+        });
+    finger.UntilSeen("the mold to rest",
+                     [&] { return finger.StandsStill("Mold/Cell1") && finger.StandsStill("Pitcher"); });
+    const Pixels emptyMold = finger.Look();
+    // Then it fills what it sees empty.
+    const auto emptyCell = [&]() -> std::optional<Vec2> {
+        if (!Find("Pitcher") || !IsTouchable(*Find("Pitcher")) || !finger.StandsStill("Pitcher")) return {};
+        const Pixels now = finger.Look();
+        for (int cell = 1; cell <= kCells; ++cell) {
+            if (ShareChanged(emptyMold, now, Around(cellAt(cell), kCellReach)) < kFilled) return cellAt(cell);
+        }
+        return {};
+    };
+    while (Scenes().active() != "CutFruit") {
+        if (const std::optional<Vec2> cell = emptyCell()) {
+            finger.Carry("Pitcher", *cell + kPastTheCell, 0.5f);
+            continue;
+        }
+        finger.UntilSeen("the fruit", [&] { return Scenes().active() == "CutFruit" || emptyCell(); });
+    }
+}
+
+void ChildRoad::CutFruit() {
+    constexpr Vec2 kStroke{0, -480};
+    // How far below its height at the first stroke the knife may rest and still look raised.
+    constexpr float kRaisedWithin = 60;
+    player.Until("the fruit", [] { return InScene("CutFruit"); });
+    finger.Begin({"cutting the fruit", kCuttingSeconds});
+    std::optional<float> raised;
+    const auto stroke = [&](const Spot& from, const Spot& to) {
+        if (!raised) raised = Spot("Knife").pixel().y;
+        finger.Flick(from, to);
+    };
+    // The first stroke is the one the hand shows. Then the child strokes whenever the knife rests raised
+    // above the fruit; a knife that rests in the fruit has done its stroke, and the child waits to see it
+    // cut.
+    finger.UntilSeen(
+        "the hand", [&] { return raised.has_value(); },
+        [&](const HandHint& hint) { stroke(hint.from, hint.to); });
+    const auto knifeRaised = [&] {
+        return finger.StandsStill("Knife") && Spot("Knife").pixel().y > *raised - kRaisedWithin;
+    };
+    while (InScene("CutFruit")) {
+        finger.UntilSeen(
+            "the knife to rise", [&] { return !InScene("CutFruit") || knifeRaised(); },
+            [&](const HandHint& hint) { stroke(hint.from, hint.to); });
+        if (!InScene("CutFruit")) break;
+        const Vec2 grip = Spot("Knife").pixel();
+        stroke(grip, grip + kStroke);
+    }
+}
+
+void ChildRoad::MixSlush() {
+    player.Until("the dishes", [] { return InScene("MixSlush"); });
+    finger.Begin({"tipping the dishes", kDishesSeconds});
+    finger.UntilSeen("the blender's handle", [] {
+        const Ref<CanvasGroup> circle = Find<CanvasGroup>("TutorialRotate");
+        return circle && circle->alpha > 0.5f;
+    });
+    const Pixels unmixed = finger.Look();
+    finger.Begin(kTurning);
+    finger.TurnUntilLooksDone(Spot("Handle").pixel(), 90, JarLooksMixed(unmixed), Stop::LetGo);
+    player.Until("the flavours", [] { return Scenes().active() == "SelectFlavor"; });
+}
+
+void ChildRoad::DecorateSlush() {
+    player.UntilTouchable("SelectDecorationMenu/ScrollRect/Content/Button1");
+    const Vec2 cup = Spot("Cup").pixel();
+    finger.Press("SelectDecorationMenu/ScrollRect/Content/Button1");
+    for (const Vec2 place : {Vec2{-90, 250}, Vec2{90, 250}, Vec2{0, 300}}) finger.Tap(cup + place);
+    finger.Press(kNext);
+    finger.Begin({"the straw", 10});
+    finger.UntilSeen("a straw in the cup",
+                     [] { return Find("StrawCup") && Find<Image>("StrawCup")->enabled(); });
+    finger.Press(kNext);
+    player.Until("DrinkSlush");
+}
+
+void ChildRoad::Drink() {
+    player.Until("the drink", [] { return InScene("DrinkSlush"); });
+    finger.Begin(kDrinking);
+    const auto popupOpen = [] {
+        const Ref<Object> next = Find(OnPopUp("PopUpReply", "ButtonNext"));
+        return next && IsTouchable(*next);
+    };
+    finger.UntilSeen("the cup to be empty", popupOpen, [&](const HandHint& hint) {
+        finger.HoldUntilLooksDone(
+            hint.from, [&](const Pixels&) { return popupOpen(); }, Stop::LetGo);
+    });
+}
+
+void ChildRoad::Leave() {
+    finger.Press("ButtonHome");
+    finger.Press(OnPopUp("PopUpAreYouSure", "ButtonYes"));
+    player.Until("HomeScene");
+    LeaveGame(player);
+}
+
+}  // namespace playhouse::slushy
