@@ -2,6 +2,7 @@
 
 #include "tests/support/chips_road.h"
 #include "tests/support/cotton_road.h"
+#include "tests/support/nails_child_road.h"
 #include "tests/support/nails_road.h"
 #include "tests/support/slushy_child_road.h"
 #include "tests/support/slushy_road.h"
@@ -20,8 +21,9 @@ void PlayWhole(Playthrough& player, const Door& door) {
 
 void PlayAsAChild(Playthrough& player, const Door& door) {
     const std::string_view area = door.area;
-    if (area != "slushy") throw std::invalid_argument(fmt::format("No child's road through {}", area));
-    slushy::ChildRoad{player}.Play();
+    if (area == "slushy") return slushy::ChildRoad{player}.Play();
+    if (area == "nails") return nails::ChildRoad{player}.Play();
+    throw std::invalid_argument(fmt::format("No child's road through {}", area));
 }
 
 }  // namespace playhouse
