@@ -33,8 +33,8 @@ bool InScene(std::string_view scene) {
     return Scenes().active() == scene && !IsLeavingScene();
 }
 
-/// Until the scene has come and its curtain has opened: the hit test lets a finger through the curtain
-/// before the child can see what lies behind it.
+/// Until the scene has come and its curtain has opened: a finger goes through the halves of an opening
+/// curtain to what the child cannot see yet.
 void Arrive(Player& player, ChildFinger& finger, std::string_view scene) {
     finger.UntilSeen(scene, [scene] { return InScene(scene); });
     player.Wait(kCurtainSeconds);
@@ -74,8 +74,7 @@ Pixels Settled(Player& player, ChildFinger& finger, Rect area) {
 
 ChildRoad::ChildRoad(Playthrough& player)
     : player(player), finger(player, {"ButtonHome", OnPopUp("PopUpAreYouSure", "ButtonNo")}) {
-    // A child glances at a button that has come before it taps it, and a popup's have then grown to their
-    // size: a tap in a popup's first frames, on a button still small and moving, is lost.
+    // A child glances at a button that has come before it taps it.
     player.lookBeforePress = kGlance;
 }
 
