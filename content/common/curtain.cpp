@@ -5,6 +5,10 @@
 namespace playhouse {
 namespace {
 
+/// The share of their way by which the halves of an opening curtain have parted far enough, with their slow
+/// start, to show a gap of some twenty pixels.
+constexpr float kPartedShare = 0.1f;
+
 /// From one state of the curtain to another, where 0 is open and 1 is shut.
 Clip Drawing(float seconds, float from, float to) {
     const auto slide = [&](Vec2 open, Vec2 shut, float begin, float end) {
@@ -13,8 +17,12 @@ Clip Drawing(float seconds, float from, float to) {
     const bool closing = to > from;
     const float begin = closing ? 0 : 0.15f, end = closing ? 0.75f : 1;
 
+    // The shield takes every tap while the curtain is shut, and on an opening until the halves have drawn
+    // apart far enough to show the scene: a tap on the shut curtain would press what lies behind it.
+    const bool parting = from == 1 && to < 1;
+    const float parted = Lerp(begin, end, kPartedShare) * seconds;
     Clip clip(seconds);
-    clip.On("Shield").Show({{0, to == 1}});
+    clip.On("Shield").Show(parting ? Keys<bool>{{0, true}, {parted, false}} : Keys<bool>{{0, to == 1}});
     clip.On("Left").Move(slide({-602, 0}, {-200, 0}, begin, end));
     clip.On("Right").Move(slide({602, 0}, {200, 0}, begin, end));
     clip.On("Valance").Move(slide({0, 790}, {0, 615}, closing ? 0 : 0.6f, closing ? 0.35f : 1));

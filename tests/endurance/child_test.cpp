@@ -11,7 +11,8 @@ protected:
 };
 
 // Four drinks of the slushy game empty the container that the first refilled, and the fourth pour runs it
-// dry on the way.
+// dry on the way. Four hands at the nail salon each start from bare nails, and find what the first opened
+// by videos still open.
 TEST_P(ChildAgainAndAgain, PlaysFourTimesFromAnEmptyStore) {
     constexpr int kRounds = 4;
     Boot();

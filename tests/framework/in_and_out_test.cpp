@@ -120,12 +120,7 @@ TEST_F(InAndOut, TheSoundSwitchCarriesFromGameToGameAndAcrossARestart) {
     EXPECT_THAT(Tunes(), ElementsAre("nails/tune"));
 }
 
-TEST_F(InAndOut, OneSoundButtonSetsSoundAndMusicTogetherWhateverTheNailSwitchLeft) {
-    const auto flipTheNailSwitch = [this] {
-        EnterGame(*this, kNailsDoor);
-        Press("ButtonSound");
-        LeaveGame(*this);
-    };
+TEST_F(InAndOut, EveryOneButtonSwitchSetsSoundAndMusicTogetherAndAPairApartPlaysAsTheIconShows) {
     const auto expectBoth = [this](bool on, const Door& door) {
         Wait(1);
         EXPECT_EQ(Prefs().GetInt("SoundOn"), on) << door.area;
@@ -134,20 +129,29 @@ TEST_F(InAndOut, OneSoundButtonSetsSoundAndMusicTogetherWhateverTheNailSwitchLef
         EXPECT_EQ(Tunes().size(), on ? 1u : 0u) << door.area;
     };
     Boot();
-    for (const Door& door : {kSlushyDoor, kTattooDoor, kCottonDoor, kChipsDoor}) {
-        flipTheNailSwitch();  // Sound off, and the music switch left on.
-        EnterGame(*this, door);
-        expectBoth(false, door);
-        for (const bool on : {true, false}) {
-            Press("ButtonSound");
-            expectBoth(on, door);
-        }
+    for (const bool on : {false, true}) {
+        EnterGame(*this, kNailsDoor);
+        Press("ButtonSound");
+        expectBoth(on, kNailsDoor);
         LeaveGame(*this);
+    }
 
-        flipTheNailSwitch();  // Sound on, and the music switch left off.
-        EnterGame(*this, door);
-        expectBoth(true, door);
-        LeaveGame(*this);
+    for (const Door& door : {kSlushyDoor, kTattooDoor, kCottonDoor, kChipsDoor}) {
+        // As the nail switch of an earlier version left them: the sound alone written.
+        for (const bool soundOn : {false, true}) {
+            Prestore([&](Store& store) {
+                store.SetInt("SoundOn", soundOn);
+                store.SetInt("MusicOn", !soundOn);
+            });
+            Boot();
+            EnterGame(*this, door);
+            expectBoth(soundOn, door);
+            for (const bool on : {!soundOn, soundOn}) {
+                Press("ButtonSound");
+                expectBoth(on, door);
+            }
+            LeaveGame(*this);
+        }
     }
 }
 

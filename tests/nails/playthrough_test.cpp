@@ -1,5 +1,6 @@
 #include <set>
 
+#include "framework/menu/pop_up_menu.h"
 #include "games/nails/final_scene_manager.h"
 #include "games/nails/finger_scene_manager.h"
 #include "games/nails/hand_scene_manager.h"
@@ -142,6 +143,26 @@ TEST_F(NailSalonGame, APopUpOpenedAgainWhileItIsClosingStaysOpen) {
     Wait(1.2f);              // Past the end of the first close, however soon the second opening came.
     Tap("Content/Item1");
     EXPECT_TRUE(Salon().currentBracelet);
+}
+
+TEST_F(NailSalonGame, AListItemAnswersTheFirstTapThatCanReachIt) {
+    constexpr float kPutAway = 1.2f;
+    const auto firstTapCounts = [this](const std::string& tool) {
+        SCOPED_TRACE(tool);
+        Press("Button" + tool);
+        const std::string item = "Content/Item0";
+        UntilTouchable(item);
+        Ref<Object> list = Find(item);
+        while (!list->Get<FigerMenu>()) list = list->parent();
+        Tap(item);
+        EXPECT_FALSE(list->Get<FigerMenu>()->IsOpen());
+        Wait(kPutAway);
+    };
+    Boot();
+    road.Enter(0);
+    for (const char* tool : {"Rings", "Bracelets", "Tattoos"}) firstTapCounts(tool);
+    road.OpenNail(2);
+    for (const char* tool : {"Polish", "Glitter", "Patterns", "Stickers"}) firstTapCounts(tool);
 }
 
 TEST_F(NailSalonGame, EveryShapeCanBePaintedAndTakesAWholeSticker) {

@@ -248,6 +248,32 @@ TEST_F(StoreTest, AReadOnlyFolderStillGivesWhatWasSaved) {
     fs::permissions(folder, fs::perms::owner_all);
 }
 
+TEST_F(StoreTest, AFileThatCannotBeWrittenInAFolderThatCanIsSetAsideAndTheGameSaves) {
+    for (const fs::perms locked : {fs::perms{0444}, fs::perms{0000}}) {
+        SaveFiftyGems(file);
+        const auto bytes = ReadFile(file);
+        fs::permissions(scratch.path(), fs::perms{0755});
+        fs::permissions(folder, fs::perms::all);
+        fs::permissions(file, locked);
+        InChildProcess([&] {
+            constexpr uid_t kNobody = 65534;  // The file is another user's, as one that root left behind.
+            ASSERT_TRUE(geteuid() != 0 || setuid(kNobody) == 0);
+            {
+                Store store = Open();
+                EXPECT_FALSE(store.Has("Gems"));
+                store.SetInt("Gems", 7);
+                store.Commit();
+            }
+            EXPECT_EQ(Open().GetInt("Gems"), 7);
+            EXPECT_THAT(notices, ElementsAre(HasSubstr("cannot be written) and is kept as")));
+        });
+        const fs::path aside = file.string() + ".damaged-1";
+        fs::permissions(aside, fs::perms::owner_read);
+        EXPECT_EQ(ReadFile(aside), bytes);
+        fs::remove_all(folder);
+    }
+}
+
 TEST_F(StoreTest, APipeInAFolderThatCannotBeWrittenLeavesTheGamePlayingFromMemory) {
     fs::create_directories(folder);
     mkfifo(file.c_str(), 0600);

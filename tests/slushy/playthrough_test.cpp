@@ -131,13 +131,7 @@ TEST_F(Slushy, PaintIsKeptOnlyWhenAcceptedAndReplayClearsTheCup) {
 TEST_F(Slushy, AfterNextAndBeforeTheCurtainTheBackKeyAsksNothingAndTheWayGoesOn) {
     Begin();
     Press("TopButtonsHolder/ButtonNext");
-    Wait(0.5f);
-    ASSERT_FALSE(IsLeavingScene());
-    Back();
-    Wait(0.6f);
-    Tap("ButtonHome");  // The scene's own block still holds.
-    EXPECT_FALSE(IsPopUpOpen());
-    Until("SelectFlavor");
+    ExpectTheFarewellToIgnoreTheBackKey(*this, "SelectFlavor");
 }
 
 TEST_F(Slushy, AStickerIsScaledTurnedAndDeletedByItsHandles) {

@@ -198,13 +198,7 @@ TEST_F(Refill, UnderEachClosingCurtainHomeAndTheBackKeyAskNothingAndTheWayGoesOn
 TEST_F(Refill, InTheCelebrationBeforeTheCurtainTheBackKeyAsksNothingAndTheWayGoesOn) {
     Visit("MixSlush");
     road.MixSlush();
-    Wait(0.5f);
-    ASSERT_FALSE(IsLeavingScene());
-    Back();
-    Wait(0.6f);
-    Tap("ButtonHome");  // The scene's own block still holds.
-    EXPECT_FALSE(IsPopUpOpen());
-    Until("SelectFlavor");
+    ExpectTheFarewellToIgnoreTheBackKey(*this, "SelectFlavor");
 }
 
 TEST_F(Refill, LeavingByHomeWhileTheSlushIsCheeredEndsTheRefill) {
@@ -270,19 +264,22 @@ TEST_F(Refill, AHalfStrokeCutsNothingAndOneDragCutsOnce) {
 }
 
 TEST_F(Refill, AQuickStrokeCutsWhetherTheFingerThenLiftsHoldsStillOrGoesBack) {
-    // As long as the stroke that the hand shows, and a long one. At a mouse's rate the drag begins with a
-    // move far into the stroke, and all of the stroke must still count.
+    // As long as the stroke that the hand shows, from the blade or the handle, and a long one. At a mouse's
+    // rate the drag begins with a move far into the stroke, and all of the stroke must still count.
     constexpr float kHandsStroke = 290, kLongStroke = 480;
+    constexpr std::pair<float, Grip> kStrokes[] = {
+        {kHandsStroke, Grip::Blade}, {kHandsStroke, Grip::Handle}, {kLongStroke, Grip::Blade}};
     for (const float rate : {0.f, 12.f}) {
         movesPerSecond = rate;
-        for (const float length : {kHandsStroke, kLongStroke}) {
+        for (const auto& [length, grip] : kStrokes) {
             for (const float seconds : {0.15f, 0.25f, 0.35f}) {
                 for (const AfterStroke then :
                      {AfterStroke::Lift, AfterStroke::HoldStill, AfterStroke::GoBack}) {
                     Visit("CutFruit");
                     Until("the knife is ready", [] { return Find<CuttingBoard>()->armed(); });
-                    QuickStroke(*this, seconds, then, length);
-                    EXPECT_TRUE(Find("Slice1")) << rate << " moves a second, " << length << " px in "
+                    QuickStroke(*this, seconds, then, length, grip);
+                    EXPECT_TRUE(Find("Slice1")) << rate << " moves a second, " << length << " px from the "
+                                                << (grip == Grip::Handle ? "handle" : "blade") << " in "
                                                 << seconds << " s, then " << static_cast<int>(then);
                     EXPECT_FALSE(Find("Slice2"));
                 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/menu/game_menu_manager.h"
+#include "framework/transition/level_transition.h"
 #include "games/slushy/game_data.h"
 #include "tests/support/doors.h"
 #include "tests/support/slushy_road.h"
@@ -36,6 +38,18 @@ protected:
 
     Road road{*this};
 };
+
+/// Half a second into a scene's farewell, before its curtain: the back key asks nothing, the scene's own
+/// block still holds the Home button, and the way goes on to `next`.
+inline void ExpectTheFarewellToIgnoreTheBackKey(Playthrough& player, std::string_view next) {
+    player.Wait(0.5f);
+    ASSERT_FALSE(IsLeavingScene());
+    player.Back();
+    player.Wait(0.6f);
+    player.Tap("ButtonHome");
+    EXPECT_FALSE(IsPopUpOpen());
+    player.Until(next);
+}
 
 MATCHER_P(IsAt, place, "") {
     return Distance(arg, place) < 1;

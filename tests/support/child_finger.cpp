@@ -220,4 +220,42 @@ void ChildFinger::LookAtHomeQuestion() {
     player_.Wait(kLetGoSeconds);
 }
 
+namespace {
+
+/// How opaque a picture is drawn, with the groups that it lies in.
+float ShownAlpha(const Object& picture) {
+    float alpha = picture.Get<Graphic>()->color.a;
+    for (const Object* object = &picture; object; object = object->parent().get()) {
+        if (const Ref<CanvasGroup> group = object->Get<CanvasGroup>()) alpha *= group->alpha;
+    }
+    return alpha;
+}
+
+}  // namespace
+
+std::optional<Vec2> DrawnHandShown() {
+    constexpr float kSeen = 0.5f;
+    // The glove hangs from the fingertip, which is the hand's own place.
+    const Sprite gloves[] = {"common/hand/up", "common/hand/down"};
+    for (const Ref<Object>& object : ActiveObjects()) {
+        const Ref<Image> glove = object->Get<Image>();
+        const bool isGlove = object->name == "Glove" && glove && glove->enabled() &&
+                             std::ranges::find(gloves, glove->sprite) != std::end(gloves);
+        if (isGlove && ShownAlpha(*object) >= kSeen) return Spot(*object->parent()).pixel();
+    }
+    return {};
+}
+
+std::vector<Vec2> WatchDrawnHand(Playthrough& player) {
+    constexpr float kLongestShowing = 8;
+    std::vector<Vec2> path;
+    for (float watched = 0; watched < kLongestShowing; watched += ChildFinger::kGlanceSeconds / 4) {
+        const std::optional<Vec2> hand = DrawnHandShown();
+        if (!hand) break;
+        path.push_back(*hand);
+        player.Wait(ChildFinger::kGlanceSeconds / 4);
+    }
+    return path;
+}
+
 }  // namespace playhouse

@@ -108,4 +108,14 @@ private:
     double stopped_ = 0;  ///< Of the task's time, what the child's own stops took.
 };
 
+// Hands that a scene draws for itself, as the cotton candy machine, its stick and its eating do, and not
+// through the shared pointer tutorial that `ChildFinger::HandShown` watches.
+
+/// Where a hand picture that is shown points, if one is: the tip of its finger.
+std::optional<Vec2> DrawnHandShown();
+
+/// The places that a drawn hand goes through, a glance apart, from now until it goes; empty when none is
+/// shown.
+std::vector<Vec2> WatchDrawnHand(Playthrough& player);
+
 }  // namespace playhouse

@@ -3,6 +3,7 @@
 #include "tests/support/chips_child_road.h"
 #include "tests/support/chips_road.h"
 #include "tests/support/cotton_road.h"
+#include "tests/support/nails_child_road.h"
 #include "tests/support/nails_road.h"
 #include "tests/support/slushy_child_road.h"
 #include "tests/support/slushy_road.h"
@@ -22,6 +23,7 @@ void PlayWhole(Playthrough& player, const Door& door) {
 void PlayAsAChild(Playthrough& player, const Door& door) {
     const std::string_view area = door.area;
     if (area == "slushy") return slushy::ChildRoad{player}.Play();
+    if (area == "nails") return nails::ChildRoad{player}.Play();
     if (area == "chips") return chips::ChildRoad{player}.Play();
     throw std::invalid_argument(fmt::format("No child's road through {}", area));
 }

@@ -1,5 +1,7 @@
 #include "tests/support/screen_reading.h"
 
+#include <glm/common.hpp>
+
 namespace playhouse {
 namespace {
 
@@ -70,6 +72,38 @@ std::optional<Vec2> CentreOf(const Pixels& picture, Rect area, const PixelTest& 
     Vec2 sum{0};
     for (const Vec2 place : found) sum = sum + place;
     return sum * (1.f / found.size());
+}
+
+Rect LargestPatch(const Pixels& picture, const PixelTest& passes, int step) {
+    const int columns = (picture.width() + step - 1) / step, rows = (picture.height() + step - 1) / step;
+    std::vector<bool> seen(columns * rows);
+    const auto passesAt = [&](int column, int row) { return passes(picture.At(column * step, row * step)); };
+    Rect largest;
+    int largestSize = 0;
+    for (int start = 0; start < columns * rows; ++start) {
+        if (seen[start] || !passesAt(start % columns, start / columns)) continue;
+        // Flood the patch from here.
+        seen[start] = true;
+        std::vector<int> open{start};
+        Rect patch{Vec2(picture.width()), Vec2(0)};
+        int size = 0;
+        while (!open.empty()) {
+            const int place = open.back();
+            open.pop_back();
+            const int column = place % columns, row = place / columns;
+            ++size;
+            patch.min = glm::min(patch.min, Vec2(column, row) * float(step));
+            patch.max = glm::max(patch.max, Vec2(column + 1, row + 1) * float(step));
+            for (const auto& [dc, dr] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                const int c = column + dc, r = row + dr, next = r * columns + c;
+                if (c < 0 || c >= columns || r < 0 || r >= rows || seen[next] || !passesAt(c, r)) continue;
+                seen[next] = true;
+                open.push_back(next);
+            }
+        }
+        if (size > largestSize) std::tie(largest, largestSize) = std::pair{patch, size};
+    }
+    return largest;
 }
 
 }  // namespace playhouse

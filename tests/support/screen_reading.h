@@ -41,4 +41,8 @@ inline Rect WholeScreen() {
     return {{0, 0}, kScreenSize};
 }
 
+/// Where the largest patch of touching pixels that pass the test lies, its pixels looked at every `step`: the
+/// thing on the screen that is most of that colour, and not its specks elsewhere. Empty when none passes.
+Rect LargestPatch(const Pixels& picture, const PixelTest& passes, int step = 8);
+
 }  // namespace playhouse

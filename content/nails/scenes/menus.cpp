@@ -24,7 +24,9 @@ Node NailPopUp(const Stage& stage, std::string name, Vec2 size) {
     };
     popup.Animate()
         .State("Closed", shown(Clip(), false))
-        .State("Open", shown(PopUpOpening(), true).Call(0, Sounding("common/popup_open")))
+        .State("Open", shown(PopUpOpening(), true)
+                           .Call(0, Sounding("common/popup_open"))
+                           .Event(kPopInSeconds, "MenuOpened"))
         .State("Close", PopUpClosing())
         .Then("Closed")
         .When(BoolIs("IsOpen", true), "Open")

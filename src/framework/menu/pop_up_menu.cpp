@@ -33,4 +33,19 @@ void Menu::MenuClosed() {
     ResetObject();
 }
 
+FigerMenu::FigerMenu() {
+    Answers("MenuOpened", &FigerMenu::EndPopIn);
+}
+
+void FigerMenu::SetOpen(bool open) {
+    if (open && !IsOpen() && !std::exchange(poppingIn_, true)) BlockTaps();
+    // Closed halfway through its pop-in, it never reaches the event that would lift the block.
+    if (!open) EndPopIn();
+    _animtor().SetBool("IsOpen", open);
+}
+
+void FigerMenu::EndPopIn() {
+    if (std::exchange(poppingIn_, false)) UnblockTaps();
+}
+
 }  // namespace playhouse

@@ -41,11 +41,22 @@ using Menu_to = Menu;
 using MenuFlower = Menu;
 using TattooMenu = Menu;
 
-/// The nail game's kind, which follows its animator's bool "IsOpen".
+/// The nail game's kind, which follows its animator's bool "IsOpen". Its buttons grow and fly out from under
+/// a finger as it pops in, so taps are blocked until its opening animation ends with the event "MenuOpened".
 class FigerMenu : public PopUpPanel {
 public:
+    FigerMenu();
+
     bool IsOpen() const { return _animtor().GetBool("IsOpen"); }
-    void SetOpen(bool open) { _animtor().SetBool("IsOpen", open); }
+    void SetOpen(bool open);
+
+protected:
+    void OnDisable() override { EndPopIn(); }
+
+private:
+    void EndPopIn();
+
+    bool poppingIn_ = false;
 };
 
 }  // namespace playhouse

@@ -32,14 +32,16 @@ void FingerSoundSettings::AudioOnOff() {
     manager.soundOn = manager.soundOn != 1;
     if (manager.soundOn == 1) manager.Play_MenuMusic();
     manager.Play_ButtonClick();
+    // The nail game has no music switch, but the other games read one: it goes with the one button.
     Prefs().SetInt("SoundOn", manager.soundOn);
+    Prefs().SetInt("MusicOn", manager.soundOn);
     InitialiseSoundSettings();
 }
 
 void SoundButton::ShowSoundState() const {
     GameSoundManager& manager = *Live<GameSoundManager>();
     const bool on = manager.soundOn == 1;
-    // The nail game's switch stores the sound alone, and a pair that has come apart plays as the icon shows.
+    // A pair that has come apart, as an earlier nail switch left it, plays as the icon shows.
     if (manager.musicOn != manager.soundOn) manager.SetSoundAndMusic(on);
     if (SoundOn) SoundOn->SetEnabled(on);
     if (SoundOff) SoundOff->SetEnabled(!on);

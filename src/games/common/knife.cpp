@@ -17,8 +17,10 @@ Knife::Knife() {
 void Knife::BeginDrag(const PointerEvent& event) {
     bDrag = bEnableDrag;
     // From where the finger came down: a drag begins only some way into the stroke, and a sparse finger's
-    // first move may be far into it, so the knife would cut only what is left.
-    diffPos = object().position() - ScreenToWorld(event.pressPosition);
+    // first move may be far into it, so the knife would cut only what is left. The leverage works on the
+    // finger's way from there, not on its height: a finger on the handle, higher up, would otherwise first
+    // have to come down as far as a finger on the blade before the knife moved.
+    diffPos = object().position() - kLeverage * ScreenToWorld(event.pressPosition);
 }
 
 void Knife::Drag(const PointerEvent& event) {

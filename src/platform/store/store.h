@@ -21,9 +21,9 @@ class Store {
 public:
     static constexpr std::string_view kFileName = "preferences.sqlite";
 
-    /// Loads what is saved in `folder`. A file that cannot be used, being damaged, not a file, or another
-    /// program's, is set aside and the store starts empty. `notify` gets one line when a file is set aside,
-    /// and one, once, when nothing can be saved.
+    /// Loads what is saved in `folder`. A file that cannot be used, being damaged, not a file, another
+    /// program's, or one that cannot be written in a folder that can, is set aside and the store starts
+    /// empty. `notify` gets one line when a file is set aside, and one, once, when nothing can be saved.
     Store(std::filesystem::path folder, std::function<void(std::string_view)> notify);
 
     /// Does not commit.

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -39,22 +40,39 @@ bool Present(const fs::path& path) {
     return fs::symlink_status(path, error).type() != fs::file_type::not_found;
 }
 
-/// Whether the store and the files beside it are plain files, or absent. SQLite would wait for ever on a
-/// pipe, and can make nothing of a folder or of a link that leads nowhere.
-bool AllPlainFiles(const fs::path& path) {
-    const auto plain = [](const fs::path& name) {
-        std::error_code error;
-        return !Present(name) || fs::is_regular_file(name, error);
-    };
-    return plain(path) && std::ranges::all_of(kCompanions, [&](std::string_view suffix) {
-               return plain(path.string() + std::string(suffix));
+/// Whether `holds` is true of the store and of each file that SQLite keeps beside it, where present.
+template <typename Test>
+bool EachPresentFile(const fs::path& path, Test holds) {
+    const auto fine = [&](const std::string& name) { return !Present(name) || holds(name); };
+    return fine(path) && std::ranges::all_of(kCompanions, [&](std::string_view suffix) {
+               return fine(path.string() + std::string(suffix));
            });
 }
 
-/// The full name of a store that SQLite can open.
-std::string PlainFile(const fs::path& path) {
+/// Whether the store and the files beside it are plain files, or absent. SQLite would wait for ever on a
+/// pipe, and can make nothing of a folder or of a link that leads nowhere.
+bool AllPlainFiles(const fs::path& path) {
+    return EachPresentFile(path, [](const std::string& name) {
+        std::error_code error;
+        return fs::is_regular_file(name, error);
+    });
+}
+
+/// Whether this user may read and write the store and the files beside it.
+bool AllWritable(const fs::path& path) {
+    return EachPresentFile(path,
+                           [](const std::string& name) { return access(name.c_str(), R_OK | W_OK) == 0; });
+}
+
+/// The full name of a store that SQLite can open and write. A store that cannot be written in a folder that
+/// can, left by another user or made read-only, would refuse every save at every start, while it can be set
+/// aside; in a folder that cannot be written, the fault is the folder's.
+std::string UsableFile(const fs::path& path) {
     if (!AllPlainFiles(path)) throw StoreFile::Damaged("it is not a file");
-    return fs::absolute(path);
+    const fs::path absolute = fs::absolute(path);
+    if (!AllWritable(absolute) && access(absolute.parent_path().c_str(), W_OK | X_OK) == 0)
+        throw StoreFile::Damaged("it cannot be written");
+    return absolute;
 }
 
 StoreFile::Database Connect(const std::string& name, int flags) {
@@ -154,7 +172,7 @@ void Erase(sqlite3* database, const std::string& key) {
 }  // namespace
 
 StoreFile::StoreFile(const fs::path& path)
-    : database_(Connect(PlainFile(path), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) {
+    : database_(Connect(UsableFile(path), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) {
     sqlite3* database = database_.get();
     if (sqlite3_db_readonly(database, "main")) Check(SQLITE_READONLY);
     sqlite3_busy_timeout(database, kOpenPatienceMs);

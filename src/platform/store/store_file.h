@@ -13,7 +13,7 @@ namespace playhouse {
 /// The SQLite database behind `Store`. Failures throw std::runtime_error.
 class StoreFile {
 public:
-    /// The fault is in the file's contents, rather than in the disk or the permissions.
+    /// The fault is in the file itself, rather than in the disk or the folder, so the file can be set aside.
     struct Damaged : std::runtime_error {
         using std::runtime_error::runtime_error;
     };

@@ -1,0 +1,281 @@
+#include "tests/support/cotton_child_road.h"
+
+#include "framework/framework.h"
+#include "games/cotton/gameplay.h"
+#include "tests/support/cotton_road.h"
+#include "tests/support/doors.h"
+
+namespace playhouse::cotton {
+namespace {
+
+using Stop = ChildFinger::Stop;
+
+/// The child's candy: a heart, on the first stick, of the first flavour, whose floss is pink.
+constexpr int kHeart = 2, kFirstStick = 1, kPinkFlavor = 1;
+
+// What the game's rules give each step, in seconds.
+/// A choice flies to the middle in 2 s (the stick a second later), is held for 0.5 s and fades in 0.5 s;
+/// then the next menu slides in in 0.7 s.
+constexpr float kChoiceSeconds = 5;
+/// The flavour's flight, hold and fade (7 s) and 1 s more; then the machine is brought in and the flavour
+/// poured into it for 9.7 s before its switch answers.
+const Task kToTheSwitch{"the machine", 18};
+/// The machine grows and starts; on the first game the stick's hand comes at once, later after 9 s.
+const Task kToTheStick{"the stick", 12};
+/// 9⅓ s of stirring grow the cotton; it then stands up on its stick within a second.
+const Task kStirring{"stirring", 10.5f};
+/// The decoration menus open 5 s after the stick reports the cotton whole.
+const Task kToTheDecorations{"the decorations", 6};
+/// Two photographs and a pause (1.2 s), the curtain over the scene and open again.
+const Task kToTheEating{"the wrapped candy", 4};
+/// 0.4 s, then the wrapping swings open in 1 s.
+const Task kUnwrapping{"unwrapping", 1.4f};
+/// The rules give no time: some twenty bites a second apart, and a hand or two to show the last crumbs.
+const Task kEating{"eating", 25};
+
+/// A bite, and a look at what it did once the crumbs have fallen.
+constexpr float kBiteSeconds = 1;
+
+bool InScene(std::string_view scene) {
+    return Scenes().active() == scene && !IsLeavingScene();
+}
+
+bool Touchable(const std::string& path) {
+    const Ref<Object> object = Find(path);
+    return object && IsTouchable(*object);
+}
+
+/// Pink floss, thick or bitten thin over the bag: redder and bluer than it is green.
+bool LooksLikeCandy(Rgba pixel) {
+    constexpr int kLight = 190, kTint = 8;
+    return pixel.r > kLight && pixel.r > pixel.g + kTint && pixel.b > pixel.g + kTint;
+}
+
+/// Whether candy at that place is more than a speck: a child does not see a line or a dot of a few pixels.
+bool Noticeable(const Pixels& seen, Vec2 place) {
+    constexpr int kSpeck = 4;
+    return std::ranges::all_of(
+        std::array{Vec2{-kSpeck, 0}, Vec2{kSpeck, 0}, Vec2{0, -kSpeck}, Vec2{0, kSpeck}}, [&](Vec2 side) {
+            const Vec2 beside = place + side;
+            return seen.Contains(beside.x, beside.y) && LooksLikeCandy(seen.At(beside.x, beside.y));
+        });
+}
+
+/// The floss at its thickest, as the child first sees it.
+bool LooksLikeThickCandy(Rgba pixel) {
+    constexpr int kPink = 40;
+    return pixel.r > 230 && pixel.r > pixel.g + kPink && pixel.b > pixel.g + kPink / 2;
+}
+
+Vec2 Middle(std::span<const Vec2> path) {
+    Vec2 sum{0};
+    for (const Vec2 place : path) sum = sum + place;
+    return sum * (1.f / path.size());
+}
+
+/// Whether the hand went round and round, as a stirring hand does, rather than tapping or sliding.
+bool GoesRound(std::span<const Vec2> path) {
+    constexpr float kRound = 360;
+    const Vec2 middle = Middle(path);
+    float turned = 0;
+    for (size_t n = 1; n < path.size(); ++n) {
+        if (Distance(path[n], middle) < 1 || Distance(path[n - 1], middle) < 1) continue;
+        const float step = AngleOf(path[n] - middle) - AngleOf(path[n - 1] - middle);
+        turned += std::abs(std::remainder(step, 360.f));
+    }
+    return turned > kRound;
+}
+
+/// Whether the thing can be touched and has stood still since the last time this was asked: a menu that
+/// slides in is not tapped on its way.
+std::function<bool()> AtRest(std::function<Ref<Object>()> thing) {
+    return [thing = std::move(thing), was = std::optional<Vec2>()]() mutable {
+        const Ref<Object> object = thing();
+        if (!object || !IsTouchable(*object)) return false;
+        const Vec2 now = Spot(*object).pixel();
+        return std::exchange(was, now) == now;
+    };
+}
+
+/// The candy has stood up on its stick in the middle of the screen, in front of the machine's face, where
+/// nothing else moves much while the child stirs.
+ChildFinger::LooksDone CandyStoodUp(Pixels stirring) {
+    constexpr Vec2 kReach{120, 40};
+    constexpr float kCovered = 0.5f;
+    return [stirring = std::move(stirring)](const Pixels& now) {
+        return ShareChanged(stirring, now, Around(kScreenSize / 2.f, kReach)) > kCovered;
+    };
+}
+
+/// What a child eating the candy keeps in mind: where the candy is, where it has bitten, and where a bite
+/// changed nothing, so that what looks like candy there is something else.
+class CandyInSight {
+public:
+    /// The candy is the largest thing of its colour in the first look at it, not the pink elsewhere.
+    explicit CandyInSight(const Pixels& unwrapped) : candy_(LargestPatch(unwrapped, LooksLikeThickCandy)) {}
+
+    /// Candy that it can see, as far as it can from where it has bitten.
+    std::optional<Vec2> NextBite(const Pixels& seen) const {
+        constexpr int kStep = 6;
+        std::vector<Vec2> left = Matching(seen, candy_, LooksLikeCandy, kStep);
+        std::erase_if(left, [&](Vec2 place) {
+            return !Noticeable(seen, place) || Nearest(fruitless_, place) < kTried;
+        });
+        if (left.empty()) return {};
+        return *std::ranges::max_element(left, {}, [&](Vec2 place) { return Nearest(bites_, place); });
+    }
+
+    void Bitten(Vec2 place, const Pixels& before, const Pixels& after) {
+        constexpr Vec2 kAround{40, 40};
+        constexpr float kChanged = 0.05f;
+        bites_.push_back(place);
+        if (ShareChanged(before, after, Around(place, kAround)) < kChanged) fruitless_.push_back(place);
+    }
+
+private:
+    static constexpr float kTried = 30;
+
+    static float Nearest(const std::vector<Vec2>& places, Vec2 to) {
+        float nearest = std::numeric_limits<float>::max();
+        for (const Vec2 place : places) nearest = std::min(nearest, Distance(place, to));
+        return nearest;
+    }
+
+    Rect candy_;
+    std::vector<Vec2> bites_, fruitless_;
+};
+
+}  // namespace
+
+ChildRoad::ChildRoad(Playthrough& player)
+    // The game leaves at once by its home button: there is no question to open and answer.
+    : player(player), finger(player, {}) {}
+
+void ChildRoad::Play() {
+    Enter();
+    MakeAndEat();
+    Leave();
+}
+
+void ChildRoad::Enter() {
+    EnterGame(player, kCottonDoor);
+    finger.Press("ButtonPlay");
+    player.Until("Gameplay");
+}
+
+void ChildRoad::MakeAndEat() {
+    Choose();
+    SwitchOn();
+    Spin();
+    Decorate();
+    Unwrap();
+    Eat();
+}
+
+void ChildRoad::Pick(const std::string& menu, int number) {
+    const std::string button = fmt::format("{0}s/{0}{1}", menu, number);
+    finger.Begin({"a choice", kChoiceSeconds});
+    finger.UntilSeen(menu, AtRest([&]() -> Ref<Object> { return Find(button); }));
+    finger.Tap(button);
+}
+
+void ChildRoad::Choose() {
+    Pick("Shape", kHeart);
+    Pick("Stick", kFirstStick);
+    Pick("Flavor", kPinkFlavor);
+}
+
+std::vector<Vec2> ChildRoad::WatchTheHand(std::string_view what) {
+    finger.UntilSeen(what, [] { return DrawnHandShown().has_value(); });
+    return WatchDrawnHand(player);
+}
+
+void ChildRoad::SwitchOn() {
+    finger.Begin(kToTheSwitch);
+    const std::vector<Vec2> hand = WatchTheHand("the switch");
+    finger.FollowHint({hand.front(), hand.back()});
+}
+
+void ChildRoad::Spin() {
+    finger.Begin(kToTheStick);
+    for (;;) {
+        const std::vector<Vec2> hand = WatchTheHand("the stick");
+        if (GoesRound(hand)) {
+            const Vec2 bowl = Middle(hand);
+            float arm = 0;
+            for (const Vec2 place : hand) arm += Distance(place, bowl) / hand.size();
+            finger.Begin(kStirring);
+            finger.TurnUntilLooksDone(bowl, arm, CandyStoodUp(finger.Look()), Stop::LetGo);
+            return;
+        }
+        // The switch did not take the tap, and the hand shows it again.
+        finger.FollowHint({hand.front(), hand.back()});
+    }
+}
+
+Ref<Object> ChildRoad::Take(int group, int item) {
+    constexpr float kRowSeconds = 2;
+    finger.Press(fmt::format("ButtonDecoration{}", group));
+    finger.Begin({"the row", kRowSeconds});
+    // The row slides in; the child taps a tile once it has come to rest.
+    finger.UntilSeen("the row to rest", AtRest([item] { return Ref<Object>(ItemTileAt(item)); }));
+    const Ref<Object> before = Find<DecorationTransformFlower>()->ActiveDecoration;
+    finger.Tap(ItemTileAt(item));
+    player.Wait(ChildFinger::kGlanceSeconds);
+    const Ref<Object> placed = Find<DecorationTransformFlower>()->ActiveDecoration;
+    return placed != before ? placed : Ref<Object>{};
+}
+
+void ChildRoad::Decorate() {
+    const auto flick = [this](const Ref<Object>& decoration, Vec2 by) {
+        if (!decoration) throw std::runtime_error("Nothing was put on the candy");
+        const Vec2 from = Spot(*decoration).pixel();
+        finger.Flick(from, from + by);
+    };
+    finger.Begin(kToTheDecorations);
+    finger.UntilSeen("the decorations", AtRest([] { return Find("ButtonDecoration1"); }));
+    flick(Take(1, 2), {-120, 60});
+    flick(Take(2, 1), {120, 40});
+    flick(Take(3, 2), {0, -120});
+    finger.Press("ButtonNext");
+    for (const int group : {4, 5, 7}) Take(group, 2);
+    flick(Take(6, 1), {-200, -150});
+    finger.Press("ButtonNext");
+}
+
+void ChildRoad::Unwrap() {
+    finger.Begin(kToTheEating);
+    finger.UntilSeen("the wrapped candy",
+                     AtRest([] { return InScene("Gameplay2") ? Find("ButtonTapToEat") : nullptr; }));
+    finger.Tap("ButtonTapToEat");
+    finger.Begin(kUnwrapping);
+    finger.UntilSeen("the wrapping to open", [] { return !Find("Wrapping"); });
+}
+
+void ChildRoad::Eat() {
+    const auto ended = [] { return Touchable(OnPopUp("EndMenu", "ButtonHome")); };
+    finger.Begin(kEating);
+    CandyInSight sight(finger.Look());
+    while (!ended()) {
+        finger.CheckTime();
+        std::optional<Vec2> bite = sight.NextBite(finger.Look());
+        if (!bite) {
+            // Nothing left that the child can see: the end comes, or the hand shows where.
+            finger.UntilSeen("the end or the hand", [&] { return ended() || DrawnHandShown(); });
+            if (ended()) break;
+            bite = DrawnHandShown();
+        }
+        const Pixels before = finger.Look();
+        finger.Tap(*bite);
+        player.Wait(kBiteSeconds);
+        sight.Bitten(*bite, before, finger.Look());
+    }
+}
+
+void ChildRoad::Leave() {
+    finger.Press(OnPopUp("EndMenu", "ButtonHome"));
+    player.Until(kCottonDoor.home);
+    LeaveGame(player);
+}
+
+}  // namespace playhouse::cotton

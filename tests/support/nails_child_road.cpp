@@ -1,0 +1,248 @@
+#include "tests/support/nails_child_road.h"
+
+#include "content/common/curtain.h"
+#include "content/common/motions.h"
+#include "framework/framework.h"
+#include "tests/support/doors.h"
+#include "tests/support/nail_surface.h"
+
+namespace playhouse::nails {
+namespace {
+
+using Stop = ChildFinger::Stop;
+constexpr float kGlance = ChildFinger::kGlanceSeconds;
+
+// What the game's rules give each step, in seconds.
+/// A curtain closes over a scene and opens on the next.
+constexpr float kSceneChange = 2 * kCurtainSeconds;
+/// A list pops in, the child glances at it and taps, and the list is put away 1.2 s after the tap.
+constexpr float kListSeconds = kPopInSeconds + kGlance + 1.2f;
+/// The arrows come 5 s after the last press, counted in steps of half a second.
+constexpr float kArrowsAfter = 5.5f;
+/// What is put on the nail or the hand comes at once: the time is the child's glance and flick.
+constexpr float kAtOnce = kGlance + ChildFinger::kFlickSeconds + kGlance;
+/// A stroke across the big nail, 540 pixels high, at every height of the brush, 33, each looked at.
+constexpr Task kPainting{"painting the nail", 17 * (ChildFinger::kFlickSeconds + kGlance)};
+
+constexpr int kFingers = 5;
+constexpr int kMostItems = 16;
+constexpr std::string_view kVideoForALock = "show_Inter_Video_Ad 14";
+constexpr const char* kFirstItem = "Content/Item0";
+
+bool InScene(std::string_view scene) {
+    return Scenes().active() == scene && !IsLeavingScene();
+}
+
+/// Until the scene has come and its curtain has opened: a finger goes through the halves of an opening
+/// curtain to what the child cannot see yet.
+void Arrive(Player& player, ChildFinger& finger, std::string_view scene) {
+    finger.UntilSeen(scene, [scene] { return InScene(scene); });
+    player.Wait(kCurtainSeconds);
+}
+
+/// The arrows over the nails, once a child can see them.
+bool ArrowsShown() {
+    constexpr float kSeen = 0.5f;
+    const Ref<CanvasGroup> arrows = Find<CanvasGroup>("TapHereArrows");
+    return arrows && arrows->alpha > kSeen;
+}
+
+/// Taps the first item of the open list that a press reaches, not its lock.
+void TapAFreeItem(ChildFinger& finger, const std::string& tool) {
+    for (int item = 0; item < kMostItems; ++item) {
+        const std::string path = fmt::format("Content/Item{}", item);
+        if (!Find(path) || !IsTouchable(*Find(path))) continue;
+        return finger.Tap(path);
+    }
+    throw std::runtime_error(fmt::format("The child sees nothing free in the list of {}", tool));
+}
+
+/// The screen once an area of it has stopped changing: what followed a tap has played out.
+Pixels Settled(Player& player, ChildFinger& finger, Rect area) {
+    constexpr float kStill = 0.002f;
+    Pixels before = finger.Look();
+    for (;;) {
+        finger.CheckTime();
+        player.Wait(kGlance);
+        Pixels now = finger.Look();
+        if (ShareChanged(before, now, area) < kStill) return now;
+        before = std::move(now);
+    }
+}
+
+}  // namespace
+
+ChildRoad::ChildRoad(Playthrough& player)
+    : player(player), finger(player, {"ButtonHome", OnPopUp("PopUpAreYouSure", "ButtonNo")}) {
+    // A child glances at a button that has come before it taps it.
+    player.lookBeforePress = kGlance;
+}
+
+void ChildRoad::Play() {
+    Enter();
+    Choose("Shapes", 7);
+    FollowTheArrows(painted);
+    PaintNail();
+    DecorateNail();
+    CopyNail(painted);
+    Adorn();
+    Admire();
+    Leave();
+}
+
+void ChildRoad::Enter() {
+    EnterGame(player, kNailsDoor);
+    finger.Begin({"choosing a hand", kSceneChange + kListSeconds});
+    finger.Press("ButtonPlay");
+    finger.Press("Content/Hand1");
+    Arrive(player, finger, "GameplayHand");
+    finger.CheckTime();
+}
+
+void ChildRoad::Choose(const std::string& tool, int liked) {
+    finger.Begin({"choosing from a list", kListSeconds});
+    finger.Press("Button" + tool);
+    finger.UntilSeen("the list to open", [&] { return finger.StandsStill(kFirstItem); });
+    player.TakeRequests();
+    finger.Tap(fmt::format("Content/Item{}", liked));
+    player.Wait(kGlance);
+    const std::vector<std::string> asked = player.TakeRequests();
+    if (std::ranges::find(asked, kVideoForALock) != asked.end()) {
+        // It was under a lock. Where videos are offered, the child watches one and the item comes; where
+        // they are not, nothing happens, and the child takes an item that it can reach.
+        if (player.options.flags.video == 1) {
+            player.Answer("GetVideoCallback", "true");
+        } else {
+            TapAFreeItem(finger, tool);
+        }
+    }
+    finger.UntilSeen("the list to close", [] { return !Find(kFirstItem); });
+    finger.CheckTime();
+}
+
+void ChildRoad::FollowTheArrows(int nail) {
+    // The arrows point down at the nails from just above their tips.
+    constexpr Vec2 kUnderTheArrow{0, -100};
+    finger.Begin({"following the arrows", kArrowsAfter + kSceneChange});
+    finger.UntilSeen("the arrows", ArrowsShown);
+    const Ref<Object> arrows = Find("TapHereArrows");
+    finger.Tap(Spot(*arrows->children().at(nail)).pixel() + kUnderTheArrow);
+    Arrive(player, finger, "GameplayFinger");
+    finger.CheckTime();
+}
+
+void ChildRoad::PaintNail() {
+    constexpr float kLooksPainted = 0.03f;
+    constexpr int kStrokesInVain = 4;
+    constexpr Vec2 kAroundTheNail{200, 300};
+    Choose("Polish", 5);
+    finger.Begin(kPainting);
+    const Vec2 middle = Spot("Nail/Mask").pixel();
+    const NailSurface surface(Settled(player, finger, Around(middle, kAroundTheNail)), middle);
+    const float bareAtFirst = surface.ShareBare(finger.Look());
+    bool stopped = false;
+    for (int inVain = 0; inVain < kStrokesInVain;) {
+        const Pixels now = finger.Look();
+        const float bare = surface.ShareBare(now);
+        if (bare < kLooksPainted) {
+            polish = now.At(middle.x, middle.y);
+            return;
+        }
+        if (!stopped && bare < bareAtFirst / 2) {
+            finger.StopHalfway(Stop::LetGo);
+            stopped = true;
+        }
+        // Across the nail where it still looks bare, from the top down.
+        const Vec2 top = surface.HighestBare(now);
+        const auto [left, right] = surface.Across(top.y);
+        finger.Flick(Vec2{left, top.y}, Vec2{right, top.y});
+        finger.CheckTime();
+        player.Wait(kGlance);
+        inVain = surface.ShareBare(finger.Look()) < bare ? 0 : inVain + 1;
+    }
+    throw std::runtime_error(fmt::format("The child, painting: {} strokes changed nothing", kStrokesInVain));
+}
+
+void ChildRoad::DecorateNail() {
+    constexpr Vec2 kUpTheNail{0, 150};
+    Choose("Stickers", 1);
+    Choose("Decals", 11);
+    finger.Begin({"placing a decal", kAtOnce});
+    player.UntilTouchable("TempParent/Ornament");
+    const Vec2 decal = Spot("TempParent/Ornament").pixel();
+    finger.Flick(decal, decal + kUpTheNail, 0.3f);
+    finger.CheckTime();
+    finger.Begin({"going back to the hand", kSceneChange});
+    finger.Press("ButtonDone");
+    Arrive(player, finger, "GameplayHand");
+    finger.CheckTime();
+}
+
+void ChildRoad::CopyNail(int from) {
+    constexpr int kStopAfter = 2;
+    finger.Begin({"copying the nail", kFingers * kAtOnce});
+    finger.Press("ButtonCopy");
+    finger.Press(fmt::format("Copy{}", from));
+    for (int onto = 0, copied = 0; onto < kFingers; ++onto) {
+        if (onto == from) continue;
+        if (copied++ == kStopAfter) finger.StopHalfway(Stop::HomeQuestion);
+        finger.Press(fmt::format("Copy{}", onto));
+    }
+    finger.Press("ButtonCopy");
+    finger.CheckTime();
+}
+
+void ChildRoad::Adorn() {
+    constexpr Vec2 kAside{-60, -50};
+    Choose("Rings", 4);
+    finger.Begin({"putting on rings", 2 * kAtOnce});
+    for (const int ring : {1, 3}) finger.Press(fmt::format("Ring{}/Preview", ring));
+    finger.CheckTime();
+    Choose("Bracelets", 1);
+    Choose("Tattoos", 2);
+    finger.Begin({"placing a tattoo", kAtOnce});
+    player.UntilTouchable("TattooControll/Ornament");
+    const Vec2 tattoo = Spot("TattooControll/Ornament").pixel();
+    finger.Flick(tattoo, tattoo + kAside, 0.3f);
+    finger.CheckTime();
+}
+
+void ChildRoad::Admire() {
+    finger.Begin({"going to admire the hand", kSceneChange});
+    finger.Press("ButtonNext");
+    Arrive(player, finger, "GameplayFinal");
+    finger.CheckTime();
+    LookAtTheNails();
+    finger.Press("ButtonBackground");
+    finger.Press("ButtonSparkles");
+}
+
+void ChildRoad::LookAtTheNails() {
+    constexpr Vec2 kNailMiddle{20, 30};
+    constexpr float kPolished = 0.15f;
+    // Sparkles and confetti fly over the hand: the child looks a few times.
+    constexpr int kLooks = 4;
+    std::array<float, kFingers> seen{};
+    for (int look = 0; look < kLooks; ++look) {
+        const Pixels hand = finger.Look();
+        for (int nail = 0; nail < kFingers; ++nail) {
+            const Rect middle = Around(Spot(fmt::format("Nail{}/Small", nail)).pixel(), kNailMiddle);
+            seen[nail] = std::max(seen[nail], Share(hand, middle, Near(ToColor(polish))));
+        }
+        player.Wait(kGlance);
+    }
+    for (int nail = 0; nail < kFingers; ++nail) {
+        if (seen[nail] < kPolished)
+            throw std::runtime_error(
+                fmt::format("The child sees nail {} without the polish it painted", nail));
+    }
+}
+
+void ChildRoad::Leave() {
+    finger.Press("ButtonHome");
+    finger.Press(OnPopUp("PopUpAreYouSure", "ButtonYes"));
+    player.Until(kNailsDoor.home);
+    LeaveGame(player);
+}
+
+}  // namespace playhouse::nails

@@ -1,0 +1,414 @@
+#include "tests/support/tattoo_child_road.h"
+
+#include "games/tattoo/hospital_scene.h"
+#include "games/tattoo/tattoo_machine.h"
+#include "tests/support/doors.h"
+#include "tests/support/tattoo_salon_road.h"
+
+namespace playhouse::tattoo {
+namespace {
+
+using enum SalonPhase;
+using Stop = ChildFinger::Stop;
+
+// What each step may take, as the rules time it: the curtain and the tap blocks, the hesitation before a hand
+// comes and the hand's own round, and the animations that the step waits for. A child held up for more than
+// twice that fails the road.
+/// A second before the load, and the curtain.
+const Task kChooseModel{"the choice of a model", 4};
+/// The suggesting hand, the load a second after Next, and the curtain.
+const Task kChoosePlace{"the choice of a place", 6};
+/// The guide's 2 s of patience and its tap, and the stencil's fade and sparkle.
+const Task kChooseStencil{"the choice of a stencil", 6};
+/// The rub fills at 0.7 a second.
+const Task kRubStencil{"the rubbing of the stencil", 1.5f};
+/// The pull, and 2 s of sparkle before the machine comes.
+const Task kPeel{"the peeling of the paper", 4};
+/// The rules set no time for tracing; a steady hand goes over the stencil's eight rows in about 7 s.
+const Task kTrace{"the tracing", 8};
+/// The guide's 2 s of patience and its 1.8 s move, the cloth's wipe, and 2 s of sparkle before the inks.
+const Task kWipe{"the wiping of the drops", 8};
+/// Colouring is the child's own; this is a few sweeps over the tattoo.
+const Task kColour{"the colouring", 10};
+/// The load a second after Next, the curtain, and the picture's own tap block.
+const Task kPicture{"the finished picture", 6};
+/// The coach comes after 2.5 s of hesitation and takes 2 s to bring the instrument; the glide takes 0.5 s.
+const Task kExams[]{
+    {"the blood pressure", 10},  ///< Then three pumps, at least 1 s apart.
+    {"the heart", 8},
+    {"the temperature", 8},
+    {"the pad", 9},  ///< Soaked, then 20 tests of a moving pad, 0.1 s apart.
+    {"the injection", 8},
+};
+
+/// How far a child's rubbing goes from the middle of what it rubs.
+constexpr float kRubArm = 30;
+/// How the child sees what is left pale: what differs this much from bare skin is drawn, and what still
+/// differs no more than this from how it first looked has not been gone over.
+constexpr float kDrawn = 0.1f, kUnchanged = 0.03f;
+constexpr int kEyeStep = 4;
+/// The side of the patches that a child takes the machine's tip over, one at each move.
+constexpr float kTipSteps = 40;
+constexpr float kWiggle = 8;
+/// Where a child watches a thing come to rest, and how little may change there for it to look still.
+constexpr float kStillReach = 120, kStill = 0.01f;
+/// In pixels a second.
+constexpr float kHandSpeed = 500;
+/// The share of the screen that must differ for a child to notice that something happened.
+constexpr float kNoticeableChange = 0.004f;
+/// A colouring stroke that changes less of the tattoo than this shows the child that it is done.
+constexpr float kColouredOn = 0.01f;
+
+double Now() {
+    return Time().realElapsed();
+}
+
+bool Differs(Rgba a, Rgba b, float tolerance) {
+    const auto far = [tolerance](int x, int y) { return std::abs(x - y) > tolerance * 255; };
+    return far(a.r, b.r) || far(a.g, b.g) || far(a.b, b.b);
+}
+
+}  // namespace
+
+std::optional<Vec2> TattooHandShown() {
+    for (const char* hand : {"Suggestion", "Coach/Hand", "TutorialAnim/Hand", "HandPointer/Hand", "Guide"}) {
+        if (Find(hand)) return Spot(hand).pixel();
+    }
+    return {};
+}
+
+ChildRoad::ChildRoad(Playthrough& player, Stop stop)
+    : player_(player),
+      child_(player, {"ButtonMoreGames", OnPopUp("PopUpMoreGames", "ButtonYes")}),
+      stop_(stop) {}
+
+void ChildRoad::Play() {
+    Enter();
+    ChooseModel();
+    CheckUp();
+    for (int place = 0; place < TattooGameData::kPlaceCount; ++place) Tattoo();
+    player_.Until("the whole body", [] { return Find("WholeBody") != nullptr; });
+    child_.Press("ButtonFlipModel");
+    Leave();
+}
+
+void ChildRoad::Enter() {
+    EnterGame(player_, kTattooDoor);
+    child_.Press("ButtonPlay");
+    player_.Until("SelectModel");
+}
+
+void ChildRoad::ChooseModel() {
+    child_.Begin(kChooseModel);
+    // The model in the middle is open from the start in either unlock mode.
+    child_.Press("Model0");
+    UntilSeen("the hospital", [] { return Scenes().active() == "Hospital"; });
+}
+
+void ChildRoad::CheckUp() {
+    const auto onHint = [this](const HandHint& hint) {
+        hint.slides() ? BringAlong(hint, "TutorialAnim/Circle") : child_.FollowHint(hint);
+    };
+    const HospitalScene& hospital = *Find<HospitalScene>();
+    for (const Exam exam :
+         {Exam::BloodPressure, Exam::Heart, Exam::Temperature, Exam::Cotton, Exam::Injection}) {
+        child_.Begin(kExams[static_cast<int>(exam) - 1]);
+        UntilSeen(
+            "the exam's end", [&] { return hospital.IsDone(exam); }, onHint);
+    }
+    Next("Select Place");
+}
+
+void ChildRoad::BringAlong(const HandHint& hint, std::string_view ring) {
+    constexpr float kBringSeconds = 0.8f;
+    // The instrument may be busy a while before it follows, as the pad is while it is soaked; a child keeps
+    // its finger moving there for about three seconds.
+    constexpr int kTurnsToFollow = 12;
+    const auto ringShown = [ring] { return Find(ring) != nullptr; };
+    for (bool stopped = false;;) {
+        player_.Down(hint.from);
+        player_.Move(kBringSeconds, hint.to);
+        RubAt(hint.to, [&](int turn) { return turn >= kTurnsToFollow || ringShown(); });
+        if (!ringShown() || RubAt(
+                                hint.to, [&](int) { return !ringShown(); }, !stopped))
+            return player_.Up();
+        player_.Up();
+        child_.StopHalfway(stop_);
+        stopped = true;
+        // What was let go goes back to its place, which may take longer than the stop when a popup held it.
+        WaitUntilStill(Around(hint.from, Vec2{kStillReach}));
+    }
+}
+
+void ChildRoad::WaitUntilStill(Rect area) {
+    Pixels seen = child_.Look();
+    for (bool still = false; !still;) {
+        player_.Wait(ChildFinger::kGlanceSeconds);
+        Pixels now = child_.Look();
+        still = ShareChanged(seen, now, area) < kStill;
+        seen = std::move(now);
+    }
+}
+
+bool ChildRoad::RubAt(Vec2 spot, const std::function<bool(int turn)>& done, bool mayStop) {
+    constexpr int kTurnsBeforeStop = 3;
+    for (int turn = 0; !done(turn); ++turn) {
+        child_.CheckTime();
+        if (mayStop && turn == kTurnsBeforeStop) return false;
+        for (const float degrees : {0, 120, 240})
+            player_.Move(1 / ChildFinger::kMovesPerSecond, spot + kRubArm * Direction(degrees));
+    }
+    return true;
+}
+
+void ChildRoad::Tattoo() {
+    child_.Begin(kChoosePlace);
+    UntilSeen(
+        "the salon", [] { return Scenes().active() == "TattooSalon"; },
+        [this](const HandHint& hint) {
+            child_.FollowHint(hint);
+            if (Find("TopButtonsHolder/ButtonNext")) child_.Press("TopButtonsHolder/ButtonNext");
+        });
+    ChooseStencil();
+    RubStencil();
+    Peel();
+    Trace();
+    WipeBlood();
+    Colour();
+    child_.Begin(kPicture);
+    child_.Press("ButtonNext");
+    player_.Until("TattooPicture");
+    Next("Select Place");
+}
+
+void ChildRoad::ChooseStencil() {
+    // Once the curtain has opened.
+    player_.UntilTouchable("TattooButtonsHolder/ScrollRect/Content/Button1");
+    bareSkin_ = child_.Look();
+    child_.Begin(kChooseStencil);
+    UntilSeen("the stencil", [] { return SalonRules().Phase == StencilShown && TattooHandShown(); });
+}
+
+void ChildRoad::RubStencil() {
+    // A child whose rubbing shows nothing lifts the finger and tries again.
+    constexpr int kTurnsPerTry = 8;
+    WatchHint();
+    child_.Begin(kRubStencil);
+    const Vec2 centre = Spot(SalonRules().stencil->object()).pixel();
+    const auto rubbedOn = [] { return SalonRules().Phase >= RubbedOn; };
+    for (bool stopped = false; !rubbedOn();) {
+        player_.Down(centre + kRubArm * Direction(0));
+        const bool finished = RubAt(
+            centre, [&](int turn) { return rubbedOn() || turn == kTurnsPerTry; }, !stopped);
+        player_.Up();
+        if (!finished) {
+            child_.StopHalfway(stop_);
+            stopped = true;
+        }
+    }
+}
+
+void ChildRoad::Peel() {
+    child_.Begin(kPeel);
+    UntilSeen("the peeling hand", [] { return SalonRules().Phase == RubbedOn && TattooHandShown(); });
+    const HandHint hint = WatchHint();
+    child_.Flick(hint.from, hint.to);
+    UntilSeen("the paper to come off", [] { return SalonRules().Phase >= Tracing; });
+}
+
+void ChildRoad::Trace() {
+    child_.Begin(kTrace);
+    player_.Until("the machine", [] {
+        const Ref<Object> machine = Find("TattooMachine");
+        return machine && Pointers().Reaches(Spot("TattooMachine/Grip").pixel(), *machine);
+    });
+    paleStencil_ = child_.Look();
+    machineWhenPale_ = MachineArea();
+    const auto traced = [] {
+        return SalonRules().Phase != Tracing || !SalonRules().tattooMachine->running();
+    };
+    bool stopped = false;
+    std::optional<Vec2> fingerToTip;
+    const auto letGo = [&] {
+        if (std::exchange(fingerToTip, std::nullopt)) player_.Up();
+    };
+    while (!traced()) {
+        std::vector<Vec2> left = LeftToTrace(child_.Look());
+        if (left.empty()) {
+            letGo();
+            UntilSeen("the last of the lines",
+                      [&] { return traced() || !LeftToTrace(child_.Look()).empty(); });
+            continue;
+        }
+        if (!fingerToTip) fingerToTip = TakeMachine();
+        if (!stopped) left.resize((left.size() + 1) / 2);
+        TipOver(*fingerToTip, left);
+        if (!stopped) {
+            letGo();
+            child_.StopHalfway(stop_);
+            stopped = true;
+        }
+    }
+    letGo();
+}
+
+std::vector<Vec2> ChildRoad::LeftToTrace(const Pixels& seen) const {
+    const Rect area = StencilArea();
+    const Rect machine = MachineArea();
+    const auto left = [&](int x, int y) {
+        const Vec2 at(x, y);
+        if (machine.Contains(at) || machineWhenPale_.Contains(at)) return false;
+        const bool drawn = Differs(paleStencil_.At(x, y), bareSkin_.At(x, y), kDrawn);
+        return drawn && !Differs(seen.At(x, y), paleStencil_.At(x, y), kUnchanged);
+    };
+    // Patch by patch, a row of them back and forth, as a child would go over them.
+    std::vector<Vec2> spots;
+    for (int row = 0; area.max.y - row * kTipSteps >= area.min.y; ++row) {
+        std::vector<Vec2> line;
+        for (float x = area.min.x; x <= area.max.x; x += kTipSteps) {
+            const Rect patch{{x, area.max.y - (row + 1) * kTipSteps},
+                             {x + kTipSteps, area.max.y - row * kTipSteps}};
+            int count = 0;
+            for (int y = static_cast<int>(patch.min.y); y < patch.max.y; y += kEyeStep) {
+                for (int px = static_cast<int>(patch.min.x); px < patch.max.x; px += kEyeStep)
+                    count += left(px, y);
+            }
+            if (count > 1) line.push_back((patch.min + patch.max) / 2.f);
+        }
+        if (row % 2) std::ranges::reverse(line);
+        spots.insert(spots.end(), line.begin(), line.end());
+    }
+    // What is too faint to see, the game rings.
+    if (spots.empty() && Find("SpotLeft")) {
+        const Vec2 ring = Spot("SpotLeft").pixel();
+        for (const Vec2 wiggle : {Vec2{-kWiggle, 0}, Vec2{kWiggle, 0}}) spots.push_back(ring + wiggle);
+    }
+    return spots;
+}
+
+Rect ChildRoad::StencilArea() const {
+    constexpr float kHalf = 128;
+    const Affine toWorld = SalonRules().stencil->object().toWorld();
+    Rect area{Vec2{kScreenSize}, Vec2{0}};
+    for (const Vec2 corner : {Vec2{-kHalf, -kHalf}, {kHalf, -kHalf}, {-kHalf, kHalf}, {kHalf, kHalf}}) {
+        const Vec2 pixel = WorldToScreen(toWorld * corner);
+        area.min = glm::min(area.min, pixel);
+        area.max = glm::max(area.max, pixel);
+    }
+    return area;
+}
+
+Rect ChildRoad::MachineArea() {
+    constexpr Vec2 kReach{150, 160};
+    return Around(Spot("TattooMachine/Grip").pixel(), kReach);
+}
+
+Vec2 ChildRoad::TakeMachine() {
+    // The salon's drag threshold is half a centimetre.
+    constexpr Vec2 kNudge{0, 80};
+    const Vec2 finger = Spot("TattooMachine/Grip").pixel() + kNudge;
+    player_.Down(finger - kNudge);
+    player_.Move(3 / ChildFinger::kMovesPerSecond, finger);
+    // It comes after the finger; the child waits to see where it hangs from it.
+    player_.Until("the machine to hang still", [tip = Vec2{0}]() mutable {
+        return Distance(std::exchange(tip, Spot("TattooMachine").pixel()), tip) < 0.5f;
+    });
+    return Spot("TattooMachine").pixel() - finger;
+}
+
+void ChildRoad::TipOver(Vec2 fingerToTip, const std::vector<Vec2>& spots) {
+    Vec2 tip = Spot("TattooMachine").pixel();
+    for (const Vec2 spot : spots) {
+        child_.CheckTime();
+        const float seconds = std::max(Distance(spot, tip) / kHandSpeed, 1 / ChildFinger::kMovesPerSecond);
+        player_.Move(seconds, spot - fingerToTip);
+        tip = spot;
+    }
+    if (!spots.empty()) player_.Wait(1 / ChildFinger::kMovesPerSecond);
+}
+
+void ChildRoad::WipeBlood() {
+    child_.Begin(kWipe);
+    UntilSeen(
+        "the drops to be wiped", [] { return SalonRules().Phase == Colouring; },
+        [this](const HandHint& hint) {
+            hint.slides() ? BringAlong(hint, "HandPointer/Ring") : child_.FollowHint(hint);
+        });
+}
+
+void ChildRoad::Colour() {
+    child_.Begin(kColour);
+    child_.Press("InkButtonsHolder/ScrollRect/Content/Button1");
+    const Rect area = StencilArea();
+    Pixels before = child_.Look();
+    for (int sweep = 0;; ++sweep) {
+        const Vec2 fingerToTip = TakeMachine();
+        std::vector<Vec2> rows;
+        for (float y = area.max.y; y >= area.min.y; y -= 2 * kTipSteps) {
+            rows.push_back({sweep % 2 ? area.max.x : area.min.x, y});
+            rows.push_back({sweep % 2 ? area.min.x : area.max.x, y});
+        }
+        TipOver(fingerToTip, rows);
+        player_.Up();
+        Pixels after = child_.Look();
+        if (ShareChanged(before, after, area) < kColouredOn) break;
+        before = std::move(after);
+    }
+}
+
+void ChildRoad::Leave() {
+    child_.Press("TopButtonsHolder/ButtonHome");
+    player_.Until(kTattooDoor.home);
+    LeaveGame(player_);
+}
+
+void ChildRoad::Next(const std::string& scene) {
+    child_.Press("TopButtonsHolder/ButtonNext");
+    player_.Until(scene);
+}
+
+void ChildRoad::UntilSeen(std::string_view what, const std::function<bool()>& done,
+                          const ChildFinger::OnHint& onHint) {
+    Pixels still = child_.Look();
+    double stillSince = Now();
+    while (!done()) {
+        child_.CheckTime();
+        if (TattooHandShown()) {
+            const HandHint hint = WatchHint();
+            onHint ? onHint(hint) : child_.FollowHint(hint);
+            still = child_.Look();
+            stillSince = Now();
+            continue;
+        }
+        player_.Wait(ChildFinger::kGlanceSeconds);
+        Pixels seen = child_.Look();
+        if (ShareChanged(still, seen, WholeScreen()) > kNoticeableChange) {
+            still = std::move(seen);
+            stillSince = Now();
+        } else if (Now() - stillSince > ChildFinger::kStallSeconds) {
+            throw std::runtime_error(
+                fmt::format("The child, in {}, waiting for {}, saw no hand and no change for {} s",
+                            Scenes().active(), what, ChildFinger::kStallSeconds));
+        }
+    }
+}
+
+HandHint ChildRoad::WatchHint() {
+    // A hand that taps stays where it is; one that shows a way rests at its end before it starts again.
+    constexpr float kTapSeen = 0.8f, kWaySeen = 0.3f, kLongestLook = 2.5f, kHandStill = 2;
+    player_.Until("the hand", [] { return TattooHandShown().has_value(); });
+    HandHint hint{*TattooHandShown(), *TattooHandShown()};
+    Vec2 last = hint.from;
+    const double began = Now();
+    double stillSince = began;
+    while (const std::optional<Vec2> hand = TattooHandShown()) {
+        if (Distance(*hand, std::exchange(last, *hand)) > kHandStill) stillSince = Now();
+        if (Distance(*hand, hint.from) > Distance(hint.to, hint.from)) hint.to = *hand;
+        const double still = Now() - stillSince;
+        if (still > (hint.slides() ? kWaySeen : kTapSeen) || Now() - began > kLongestLook) break;
+        player_.Wait(kFrameSeconds);
+    }
+    return hint;
+}
+
+}  // namespace playhouse::tattoo

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "tests/support/child_finger.h"
+
+namespace playhouse::tattoo {
+
+/// The tattoo game's hands as a child sees them: the hospital's coach and tapping hand, the salon's rubbing,
+/// peeling and guiding hands, and the hand that suggests a place. Where its fingertip is, if one is shown.
+std::optional<Vec2> TattooHandShown();
+
+/// The road of a small child through the tattoo game, with a `ChildFinger`: it follows the game's hands,
+/// traces what it sees is left pale, colours until the picture stops changing, and stops halfway through each
+/// rub and each tracing. `stop` says how: by letting go, or by looking at the More games popup for a while,
+/// as the tattoo game's Home asks nothing.
+class ChildRoad {
+public:
+    ChildRoad(Playthrough& player, ChildFinger::Stop stop);
+
+    /// From the hub through a check-up and four tattoos, and back to the hub.
+    void Play();
+
+    void Enter();
+    void ChooseModel();
+    void CheckUp();
+    /// From the choice of a bare place through the salon and the finished picture, back to the choice.
+    void Tattoo();
+    void Leave();
+
+private:
+    /// Brings an instrument or a tool along the way that the hand showed, and works it there until the ring
+    /// around its target goes. It stops once halfway through a rub, and then goes on.
+    void BringAlong(const HandHint& hint, std::string_view ring);
+    /// Rubs in small circles until `done`. If it `mayStop`, it stops after a moment and returns false.
+    bool RubAt(Vec2 spot, const std::function<bool(int turn)>& done, bool mayStop = false);
+
+    // "TattooSalon".
+    void ChooseStencil();
+    void RubStencil();
+    void Peel();
+    void Trace();
+    void WipeBlood();
+    void Colour();
+    /// Takes the machine by its grip and returns how far its tip is from the finger.
+    Vec2 TakeMachine();
+    /// With the machine taken, puts its tip on each spot in turn.
+    void TipOver(Vec2 fingerToTip, const std::vector<Vec2>& spots);
+    /// The pale parts of the stencil that the machine has not yet gone over.
+    std::vector<Vec2> LeftToTrace(const Pixels& seen) const;
+    Rect StencilArea() const;
+    /// Where the machine hides the skin.
+    static Rect MachineArea();
+
+    /// Watches, following the game's hands, until `done`, and fails on a stall: `ChildFinger::UntilSeen` and
+    /// `WatchHint`, with this game's hands in place of the common one.
+    void UntilSeen(std::string_view what, const std::function<bool()>& done,
+                   const ChildFinger::OnHint& onHint = {});
+    HandHint WatchHint();
+    /// Until the picture there stops moving.
+    void WaitUntilStill(Rect area);
+    void Next(const std::string& scene);
+
+    Playthrough& player_;
+    ChildFinger child_;
+    ChildFinger::Stop stop_;
+    Pixels bareSkin_, paleStencil_;
+    Rect machineWhenPale_;
+};
+
+}  // namespace playhouse::tattoo
