@@ -4,7 +4,6 @@
 #include "games/chips/chips_scene.h"
 #include "games/chips/fry/fry_chips.h"
 #include "games/chips/peel/peel_potato_scene.h"
-#include "games/chips/peel/potato_tools.h"
 #include "tests/support/doors.h"
 
 namespace playhouse::chips {
@@ -57,6 +56,8 @@ constexpr Vec2 kBladeBelowGrip{0, 110};
 constexpr Vec2 kLeavesAbovePlant{0, 150};
 /// The knife's stroke, down through the potato.
 constexpr Vec2 kKnifeStroke{0, -600};
+/// Of the fifteen strokes of three potatoes, those before the child's stop halfway.
+constexpr int kStrokesBeforeTheStop = 7;
 /// How far below its height at the first stroke the knife may rest and still look raised.
 constexpr float kRaisedWithin = 60;
 /// Bags stand on the mats below this height, and on the shelves above it.
@@ -230,6 +231,7 @@ void ChildRoad::DigAt(Vec2 plant, bool stop) {
     for (float held = 0; Distance(Spot("Shovel").pixel(), rest) > kBackHome;
          held += ChildFinger::kGlanceSeconds) {
         finger.CheckTime();
+        // Halfway through the four digs.
         if (stop && held > kDigging.seconds / 4) {
             player.Up();
             StopHalfway(Stop::LetGo);
@@ -362,7 +364,7 @@ void ChildRoad::Cut() {
             [&] { return !InScene("CutPotato") || Touchable("ButtonNext") || knifeRaised(); },
             [&](const HandHint& hint) { stroke(hint.from, hint.to); });
         if (!InScene("CutPotato") || Touchable("ButtonNext")) break;
-        if (!stopped && strokes == 7) {
+        if (!stopped && strokes == kStrokesBeforeTheStop) {
             StopHalfway(Stop::HomeQuestion);
             stopped = true;
         }
