@@ -1,5 +1,6 @@
 #include "tests/support/roads.h"
 
+#include "tests/support/chips_child_road.h"
 #include "tests/support/chips_road.h"
 #include "tests/support/cotton_road.h"
 #include "tests/support/nails_child_road.h"
@@ -23,6 +24,7 @@ void PlayAsAChild(Playthrough& player, const Door& door) {
     const std::string_view area = door.area;
     if (area == "slushy") return slushy::ChildRoad{player}.Play();
     if (area == "nails") return nails::ChildRoad{player}.Play();
+    if (area == "chips") return chips::ChildRoad{player}.Play();
     throw std::invalid_argument(fmt::format("No child's road through {}", area));
 }
 
