@@ -213,7 +213,9 @@ void ChildRoad::Peel() {
     UntilSeen("the peeling hand", [] { return SalonRules().Phase == RubbedOn && TattooHandShown(); });
     const HandHint hint = WatchHint();
     child_.Flick(hint.from, hint.to);
-    UntilSeen("the paper to come off", [] { return SalonRules().Phase >= Tracing; });
+    // At once: a flick along the hand's way pulls the paper as far as the hand does.
+    player_.Until(
+        "the paper to come off", [] { return SalonRules().Phase >= Tracing; }, kPeel.seconds);
 }
 
 void ChildRoad::Trace() {
@@ -222,6 +224,8 @@ void ChildRoad::Trace() {
         const Ref<Object> machine = Find("TattooMachine");
         return machine && Pointers().Reaches(Spot("TattooMachine/Grip").pixel(), *machine);
     });
+    // It may still be on its way in: the child looks at what is left once it has come to rest.
+    while (!child_.StandsStill("TattooMachine")) child_.CheckTime();
     paleStencil_ = child_.Look();
     machineWhenPale_ = MachineArea();
     const auto traced = [] {
