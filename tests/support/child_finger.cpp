@@ -9,6 +9,13 @@ namespace {
 constexpr float kNoticeableChange = 0.004f;
 /// Longer than any one showing of the hand.
 constexpr float kHintPatience = 6;
+/// A hand that has rested where it came for this long shows a tap there: the shared one rests for 1.2 s
+/// before it slides.
+constexpr float kTapShownSeconds = 1.5f;
+/// A hand that has slid and rested this long at the end of its way has shown all of it: some start again.
+constexpr float kWayShownSeconds = 0.3f;
+/// A hand that moves no further than this rests: a tapping hand may bob.
+constexpr float kRestingReach = 2;
 /// How long a child holds a finger down while nothing happens, before it lets go to look.
 constexpr float kHeldInVainSeconds = 2;
 /// How long a child who let go waits before it tries again.
@@ -33,8 +40,8 @@ private:
 
 }  // namespace
 
-ChildFinger::ChildFinger(Playthrough& player, HomeQuestion question)
-    : player_(player), question_(std::move(question)) {}
+ChildFinger::ChildFinger(Playthrough& player, HomeQuestion question, FindsHand findsHand)
+    : player_(player), question_(std::move(question)), findsHand_(std::move(findsHand)) {}
 
 void ChildFinger::Tap(const Spot& spot) {
     player_.Tap(spot);
@@ -82,7 +89,7 @@ bool ChildFinger::StandsStill(const std::string& path) {
     return Find(path) && Distance(before, Spot(path).pixel()) < 1;
 }
 
-std::optional<Vec2> ChildFinger::HandShown() {
+std::optional<Vec2> ChildFinger::CommonHandShown() {
     constexpr float kSeen = 0.5f;
     const Ref<CanvasGroup> holder = Find<CanvasGroup>("PointerHolder");
     if (!holder || holder->alpha < kSeen) return {};
@@ -133,12 +140,22 @@ void ChildFinger::UntilSeen(std::string_view what, const std::function<bool()>& 
 
 HandHint ChildFinger::WatchHint() {
     player_.Until(
-        "the hand", [] { return HandShown().has_value(); }, kHintPatience);
+        "the hand", [this] { return HandShown().has_value(); }, kHintPatience);
     HandHint hint{*HandShown(), *HandShown()};
+    Vec2 restingAt = hint.from;
     const double began = Now();
+    double restingSince = began;
     while (const std::optional<Vec2> hand = HandShown()) {
-        if (Now() - began > kHintPatience) break;
-        hint.to = *hand;
+        if (Distance(*hand, restingAt) > kRestingReach) {
+            restingAt = *hand;
+            restingSince = Now();
+        }
+        // The end of the way is where the hand went furthest: one that shows a way to and fro ends where it
+        // began.
+        if (Distance(*hand, hint.from) > Distance(hint.to, hint.from)) hint.to = *hand;
+        const double rested = Now() - restingSince;
+        if (rested > (hint.slides() ? kWayShownSeconds : kTapShownSeconds) || Now() - began > kHintPatience)
+            break;
         player_.Wait(kFrameSeconds);
     }
     return hint;

@@ -52,8 +52,11 @@ public:
     using LooksDone = std::function<bool(const Pixels&)>;
     /// What the child does when the hand shows it something.
     using OnHint = std::function<void(const HandHint&)>;
+    /// Where a game's hand hint points on the screen, if one is shown.
+    using FindsHand = std::function<std::optional<Vec2>()>;
 
-    ChildFinger(Playthrough& player, HomeQuestion question);
+    /// `findsHand` is for a game that draws hands of its own; the shared pointer tutorial's is the default.
+    ChildFinger(Playthrough& player, HomeQuestion question, FindsHand findsHand = CommonHandShown);
 
     // The finger.
     void Tap(const Spot& spot);
@@ -71,8 +74,10 @@ public:
     Pixels Look();
     /// Whether the object at that path is shown and stays where it is for a glance.
     bool StandsStill(const std::string& path);
-    /// Where the hand hint points now, if it is shown.
-    static std::optional<Vec2> HandShown();
+    /// Where the game's hand hint points now, if it is shown.
+    std::optional<Vec2> HandShown() const { return findsHand_(); }
+    /// Where the hand of the shared pointer tutorial points, if it is shown.
+    static std::optional<Vec2> CommonHandShown();
 
     /// From now on the task's time runs; the time spent on the child's own stops is not counted.
     void Begin(Task task);
@@ -82,7 +87,8 @@ public:
     /// Watches the screen until `done`, following the hand whenever it shows something (with `onHint`,
     /// `FollowHint` if none is given). Throws on a stall, or when the task's time is up.
     void UntilSeen(std::string_view what, const std::function<bool()>& done, const OnHint& onHint = {});
-    /// Watches the hand from where it appears until it goes.
+    /// Watches the hand from where it appears: a hand that taps until it has rested there a while, one that
+    /// slides until it rests at the end of its way, and either until it goes.
     HandHint WatchHint();
     /// Does what the hand showed: a tap where it came down, or a flick along its slide.
     void FollowHint(const HandHint& hint);
@@ -103,13 +109,14 @@ private:
 
     Playthrough& player_;
     HomeQuestion question_;
+    FindsHand findsHand_;
     Task task_{"the start", 0};
     double taskBegan_ = 0;
     double stopped_ = 0;  ///< Of the task's time, what the child's own stops took.
 };
 
 // Hands that a scene draws for itself, as the cotton candy machine, its stick and its eating do, and not
-// through the shared pointer tutorial that `ChildFinger::HandShown` watches.
+// through the shared pointer tutorial that `ChildFinger::CommonHandShown` watches.
 
 /// Where a hand picture that is shown points, if one is: the tip of its finger.
 std::optional<Vec2> DrawnHandShown();

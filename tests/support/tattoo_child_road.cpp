@@ -54,13 +54,16 @@ constexpr float kWiggle = 8;
 constexpr float kStillReach = 120, kStill = 0.01f;
 /// In pixels a second.
 constexpr float kHandSpeed = 500;
-/// The share of the screen that must differ for a child to notice that something happened.
-constexpr float kNoticeableChange = 0.004f;
 /// A colouring stroke that changes less of the tattoo than this shows the child that it is done.
 constexpr float kColouredOn = 0.01f;
 
-double Now() {
-    return Time().realElapsed();
+/// The tattoo game's hands as a child sees them: the hospital's coach and tapping hand, the salon's rubbing,
+/// peeling and guiding hands, and the hand that suggests a place. Where its fingertip is, if one is shown.
+std::optional<Vec2> TattooHandShown() {
+    for (const char* hand : {"Suggestion", "Coach/Hand", "TutorialAnim/Hand", "HandPointer/Hand", "Guide"}) {
+        if (Find(hand)) return Spot(hand).pixel();
+    }
+    return {};
 }
 
 bool Differs(Rgba a, Rgba b, float tolerance) {
@@ -70,16 +73,9 @@ bool Differs(Rgba a, Rgba b, float tolerance) {
 
 }  // namespace
 
-std::optional<Vec2> TattooHandShown() {
-    for (const char* hand : {"Suggestion", "Coach/Hand", "TutorialAnim/Hand", "HandPointer/Hand", "Guide"}) {
-        if (Find(hand)) return Spot(hand).pixel();
-    }
-    return {};
-}
-
 ChildRoad::ChildRoad(Playthrough& player, Stop stop)
     : player_(player),
-      child_(player, {"ButtonMoreGames", OnPopUp("PopUpMoreGames", "ButtonYes")}),
+      child_(player, {"ButtonMoreGames", OnPopUp("PopUpMoreGames", "ButtonYes")}, TattooHandShown),
       stop_(stop) {}
 
 void ChildRoad::Play() {
@@ -102,7 +98,7 @@ void ChildRoad::ChooseModel() {
     child_.Begin(kChooseModel);
     // The model in the middle is open from the start in either unlock mode.
     child_.Press("Model0");
-    UntilSeen("the hospital", [] { return Scenes().active() == "Hospital"; });
+    child_.UntilSeen("the hospital", [] { return Scenes().active() == "Hospital"; });
 }
 
 void ChildRoad::CheckUp() {
@@ -113,7 +109,7 @@ void ChildRoad::CheckUp() {
     for (const Exam exam :
          {Exam::BloodPressure, Exam::Heart, Exam::Temperature, Exam::Cotton, Exam::Injection}) {
         child_.Begin(kExams[static_cast<int>(exam) - 1]);
-        UntilSeen(
+        child_.UntilSeen(
             "the exam's end", [&] { return hospital.IsDone(exam); }, onHint);
     }
     Next("Select Place");
@@ -163,7 +159,7 @@ bool ChildRoad::RubAt(Vec2 spot, const std::function<bool(int turn)>& done, bool
 
 void ChildRoad::Tattoo() {
     child_.Begin(kChoosePlace);
-    UntilSeen(
+    child_.UntilSeen(
         "the salon", [] { return Scenes().active() == "TattooSalon"; },
         [this](const HandHint& hint) {
             child_.FollowHint(hint);
@@ -186,13 +182,14 @@ void ChildRoad::ChooseStencil() {
     player_.UntilTouchable("TattooButtonsHolder/ScrollRect/Content/Button1");
     bareSkin_ = child_.Look();
     child_.Begin(kChooseStencil);
-    UntilSeen("the stencil", [] { return SalonRules().Phase == StencilShown && TattooHandShown(); });
+    child_.UntilSeen("the stencil",
+                     [this] { return SalonRules().Phase == StencilShown && child_.HandShown(); });
 }
 
 void ChildRoad::RubStencil() {
     // A child whose rubbing shows nothing lifts the finger and tries again.
     constexpr int kTurnsPerTry = 8;
-    WatchHint();
+    child_.WatchHint();
     child_.Begin(kRubStencil);
     const Vec2 centre = Spot(SalonRules().stencil->object()).pixel();
     const auto rubbedOn = [] { return SalonRules().Phase >= RubbedOn; };
@@ -210,10 +207,13 @@ void ChildRoad::RubStencil() {
 
 void ChildRoad::Peel() {
     child_.Begin(kPeel);
-    UntilSeen("the peeling hand", [] { return SalonRules().Phase == RubbedOn && TattooHandShown(); });
-    const HandHint hint = WatchHint();
+    child_.UntilSeen("the peeling hand",
+                     [this] { return SalonRules().Phase == RubbedOn && child_.HandShown(); });
+    const HandHint hint = child_.WatchHint();
     child_.Flick(hint.from, hint.to);
-    UntilSeen("the paper to come off", [] { return SalonRules().Phase >= Tracing; });
+    // At once: a flick along the hand's way pulls the paper as far as the hand does.
+    player_.Until(
+        "the paper to come off", [] { return SalonRules().Phase >= Tracing; }, kPeel.seconds);
 }
 
 void ChildRoad::Trace() {
@@ -222,6 +222,8 @@ void ChildRoad::Trace() {
         const Ref<Object> machine = Find("TattooMachine");
         return machine && Pointers().Reaches(Spot("TattooMachine/Grip").pixel(), *machine);
     });
+    // It may still be on its way in: the child looks at what is left once it has come to rest.
+    while (!child_.StandsStill("TattooMachine")) child_.CheckTime();
     paleStencil_ = child_.Look();
     machineWhenPale_ = MachineArea();
     const auto traced = [] {
@@ -236,8 +238,8 @@ void ChildRoad::Trace() {
         std::vector<Vec2> left = LeftToTrace(child_.Look());
         if (left.empty()) {
             letGo();
-            UntilSeen("the last of the lines",
-                      [&] { return traced() || !LeftToTrace(child_.Look()).empty(); });
+            child_.UntilSeen("the last of the lines",
+                             [&] { return traced() || !LeftToTrace(child_.Look()).empty(); });
             continue;
         }
         if (!fingerToTip) fingerToTip = TakeMachine();
@@ -329,7 +331,7 @@ void ChildRoad::TipOver(Vec2 fingerToTip, const std::vector<Vec2>& spots) {
 
 void ChildRoad::WipeBlood() {
     child_.Begin(kWipe);
-    UntilSeen(
+    child_.UntilSeen(
         "the drops to be wiped", [] { return SalonRules().Phase == Colouring; },
         [this](const HandHint& hint) {
             hint.slides() ? BringAlong(hint, "HandPointer/Ring") : child_.FollowHint(hint);
@@ -365,50 +367,6 @@ void ChildRoad::Leave() {
 void ChildRoad::Next(const std::string& scene) {
     child_.Press("TopButtonsHolder/ButtonNext");
     player_.Until(scene);
-}
-
-void ChildRoad::UntilSeen(std::string_view what, const std::function<bool()>& done,
-                          const ChildFinger::OnHint& onHint) {
-    Pixels still = child_.Look();
-    double stillSince = Now();
-    while (!done()) {
-        child_.CheckTime();
-        if (TattooHandShown()) {
-            const HandHint hint = WatchHint();
-            onHint ? onHint(hint) : child_.FollowHint(hint);
-            still = child_.Look();
-            stillSince = Now();
-            continue;
-        }
-        player_.Wait(ChildFinger::kGlanceSeconds);
-        Pixels seen = child_.Look();
-        if (ShareChanged(still, seen, WholeScreen()) > kNoticeableChange) {
-            still = std::move(seen);
-            stillSince = Now();
-        } else if (Now() - stillSince > ChildFinger::kStallSeconds) {
-            throw std::runtime_error(
-                fmt::format("The child, in {}, waiting for {}, saw no hand and no change for {} s",
-                            Scenes().active(), what, ChildFinger::kStallSeconds));
-        }
-    }
-}
-
-HandHint ChildRoad::WatchHint() {
-    // A hand that taps stays where it is; one that shows a way rests at its end before it starts again.
-    constexpr float kTapSeen = 0.8f, kWaySeen = 0.3f, kLongestLook = 2.5f, kHandStill = 2;
-    player_.Until("the hand", [] { return TattooHandShown().has_value(); });
-    HandHint hint{*TattooHandShown(), *TattooHandShown()};
-    Vec2 last = hint.from;
-    const double began = Now();
-    double stillSince = began;
-    while (const std::optional<Vec2> hand = TattooHandShown()) {
-        if (Distance(*hand, std::exchange(last, *hand)) > kHandStill) stillSince = Now();
-        if (Distance(*hand, hint.from) > Distance(hint.to, hint.from)) hint.to = *hand;
-        const double still = Now() - stillSince;
-        if (still > (hint.slides() ? kWaySeen : kTapSeen) || Now() - began > kLongestLook) break;
-        player_.Wait(kFrameSeconds);
-    }
-    return hint;
 }
 
 }  // namespace playhouse::tattoo

@@ -4,10 +4,6 @@
 
 namespace playhouse::tattoo {
 
-/// The tattoo game's hands as a child sees them: the hospital's coach and tapping hand, the salon's rubbing,
-/// peeling and guiding hands, and the hand that suggests a place. Where its fingertip is, if one is shown.
-std::optional<Vec2> TattooHandShown();
-
 /// The road of a small child through the tattoo game, with a `ChildFinger`: it follows the game's hands,
 /// traces what it sees is left pale, colours until the picture stops changing, and stops halfway through each
 /// rub and each tracing. `stop` says how: by letting go, or by looking at the More games popup for a while,
@@ -50,11 +46,6 @@ private:
     /// Where the machine hides the skin.
     static Rect MachineArea();
 
-    /// Watches, following the game's hands, until `done`, and fails on a stall: `ChildFinger::UntilSeen` and
-    /// `WatchHint`, with this game's hands in place of the common one.
-    void UntilSeen(std::string_view what, const std::function<bool()>& done,
-                   const ChildFinger::OnHint& onHint = {});
-    HandHint WatchHint();
     /// Until the picture there stops moving.
     void WaitUntilStill(Rect area);
     void Next(const std::string& scene);

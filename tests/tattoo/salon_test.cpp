@@ -259,6 +259,49 @@ TEST_F(TattooSalon, ThePaperComesOffOnlyFromItsCornerTowardsTheUpperLeft) {
     road.Await(Tracing);
 }
 
+// A child flicks the paper off, lifts early or holds still, and its finger may report a dozen moves a second.
+TEST_F(TattooSalon, APullThatCarriesThePaperFarEnoughPeelsItHoweverQuickAndAShortTugLetsItFallBack) {
+    enum class Then { Lifts, HoldsStill, GoesOn };
+    constexpr std::array kThen{"lifts", "holds still", "goes on"};
+    struct Pull {
+        float seconds;
+        Vec2 way;
+        Then then;
+        bool peels;
+    };
+    const Vec2 flick{-226, 226};  // 320 pixels up and to the left.
+    const std::vector<Pull> pulls{
+        {0.15f, flick, Then::Lifts, true},      {0.2f, flick, Then::Lifts, true},
+        {0.3f, flick, Then::Lifts, true},       {0.5f, flick, Then::Lifts, true},
+        {0.15f, flick, Then::HoldsStill, true}, {0.15f, flick, Then::GoesOn, true},
+        {0.1f, {-25, 25}, Then::Lifts, false},
+    };
+    Begin(0, 1);
+    for (const float rate : {0.f, 12.f}) {
+        for (const Pull& pull : pulls) {
+            Visit(0, 1);
+            road.TapStencil(1);
+            road.Rub();
+            road.Await(RubbedOn);
+            movesPerSecond = rate;
+            const Vec2 corner = Spot("PeelPoint").pixel();
+            Down(corner);
+            Move(pull.seconds, corner + pull.way);
+            if (pull.then == Then::HoldsStill) Wait(2);
+            if (pull.then == Then::GoesOn) Move(0.4f, corner + pull.way + Vec2{200, -60});
+            Up();
+            movesPerSecond = 0;
+            Wait(3);
+            EXPECT_EQ(SalonRules().Phase, pull.peels ? Tracing : Peeling)
+                << Length(pull.way) << " px in " << pull.seconds << " s, then the finger "
+                << kThen[static_cast<int>(pull.then)] << ", at " << rate << " moves a second";
+            if (!pull.peels) {
+                EXPECT_LT(SalonRules().animStencilPaper->normalizedTime(), 0.01f);
+            }
+        }
+    }
+}
+
 // A child stops rubbing when the bar is full: the stroke that fills it must be the one that finishes.
 TEST_F(TattooSalon, TheRubThatFillsTheBarRubsTheStencilOn) {
     constexpr float kFrame = 1 / 60.f;

@@ -19,19 +19,21 @@ protected:
 
 private:
     void PointerDown();
-    void BeginDrag();
+    void BeginDrag(const PointerEvent& event);
     void Drag(const PointerEvent& event);
     void EndDrag();
 
     void Rub();
     void Peel();
+    void ComeOff();
     void Relax();
     void PosePaper(float speed);
 
     /// The finger rubbing the stencil, or peeling its paper.
     MotionClock moving_;
     bool bPeelStencil = false;
-    Vec2 peelStart_{0};
+    Vec2 peelStart_{0};       ///< Where the finger came down to peel, in the world.
+    Vec2 pull_{0};            ///< How far the finger has pulled the paper's corner since.
     float animMagnitude = 0;  ///< How far the paper has come off, as a place in its state "PeelPaper".
 };
 
