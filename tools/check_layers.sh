@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks that includes only point down the layers, that no game includes another, and that only the
-# platform layer includes SDL, GL, Box2D or SQLite.
+# platform layer and its own tests include SDL, GL, Box2D or SQLite: a test of the store may write a file as
+# another program would.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -21,7 +22,8 @@ find . \( -path './build*' -o -path './.*' \) -prune -o \( -name '*.h' -o -name 
         split(substr($2, 2), to, "/")
 
         if ($2 ~ /^.(SDL|GL|EGL|box2d|sqlite)/) {
-            if (from[1] != "platform") refuse("only the platform layer may include a backend")
+            if (from[1] != "platform" && !(from[1] == "tests" && from[2] == "platform"))
+                refuse("only the platform layer may include a backend")
         } else if ($2 !~ /^"/) {
             next
         } else if (!(to[1] in height)) {
