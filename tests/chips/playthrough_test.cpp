@@ -223,15 +223,23 @@ TEST_F(Chips, TheToolsFallSilentWhenTheDragEnds) {
     }
 }
 
-TEST_F(Chips, AHeldToolIsNotHeardAtHome) {
+TEST_F(Chips, AHeldToolStopsBehindTheHomeQuestionAndIsNotHeardAtHome) {
+    const auto work = [] {
+        const Ref<PeelPotatoScene> sink = Find<PeelPotatoScene>();
+        return sink->dirtWashPhase + sink->dryingPhase;
+    };
     for (const auto& [tool, sound] : kTools) {
         GoToSink();
         road.Hook();
         if (sound == &M::AirBlowerSound) road.Wash();
         road.HoldToPotato(tool);
-        Back();
         Wait(1);
-        EXPECT_TRUE(Sounds(sound)) << tool;
+        ASSERT_TRUE(Sounds(sound)) << tool;
+        Back();
+        const int done = work();
+        Wait(2);
+        EXPECT_FALSE(Sounds(sound)) << tool;
+        EXPECT_EQ(work(), done) << tool << " worked behind the question";
         Up();
         AnswerHome("ButtonYes");
         Until("HomeScene_to");

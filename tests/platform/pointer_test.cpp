@@ -146,6 +146,26 @@ TEST_F(PointerTest, LosingTheFocusLetsGoOfAButtonWithoutClickingIt) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(PointerTest, AStrokeCutShortByItsOwnDragEndsOnceAndItsFingerWorksNothingMoreUntilItComesDownAgain) {
+    Show([&](Node canvas) {
+        Node toy = HearsPress(canvas.TouchArea("Toy", {200, 200}));
+        toy.On(Gesture::BeginDrag, [this](const PointerEvent&) { heard.emplace_back("begin"); });
+        // As a popup that a drag opens does.
+        toy.On(Gesture::Drag,
+               [this](const PointerEvent&) { heard.emplace_back("drag"), Pointers().CancelStrokes(); });
+        toy.On(Gesture::EndDrag, [this](const PointerEvent& event) {
+            heard.emplace_back(event.cancelled ? "cancelled end" : "end");
+        });
+    });
+    Down({0, 0}), Move({20, 0}), Move({40, 0});
+    EXPECT_THAT(Heard(), ElementsAre("Toy down", "begin", "drag", "Toy up", "cancelled end"));
+    EXPECT_FALSE(Input().pointerHeld());
+    Move({60, 0}), Up();
+    EXPECT_THAT(Heard(), IsEmpty());
+    Tap({0, 0});
+    EXPECT_THAT(Heard(), ElementsAre("Toy down", "Toy up", "Toy click"));
+}
+
 TEST_F(PointerTest, AButtonNeverStaysSquashed) {
     Show([](Node canvas) {
         canvas->KeepAcrossScenes();

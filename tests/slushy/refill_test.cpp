@@ -201,25 +201,30 @@ TEST_F(Refill, InTheCelebrationBeforeTheCurtainTheBackKeyAsksNothingAndTheWayGoe
     ExpectTheFarewellToIgnoreTheBackKey(*this, "SelectFlavor");
 }
 
-TEST_F(Refill, LeavingByHomeWhileTheSlushIsCheeredEndsTheRefill) {
+TEST_F(Refill, AHandleTurnedOnBehindTheHomeQuestionMixesNothingAndYesLeavesWithoutARefill) {
     constexpr float kStepSeconds = 0.1f, kStepDegrees = -36, kArm = 90;
-    constexpr int kStepsBeforeTheQuestion = 30;
+    constexpr int kStepsBeforeTheQuestion = 30, kStepsBehindIt = 120;
     Visit("MixSlush");
     road.TipDish("IceDish");
     road.TipDish("FruitDish");
     const Ref<BlenderHandle> handle = Find<MixSlushScene>()->blenderHandle;
     Until("the handle can be turned", [&] { return handle->enabled(); });
 
-    // One hand goes on turning while the other asks to go home.
+    // One hand goes on turning, for longer than the slush needs, while the other asks to go home.
     const Vec2 hub = Spot(handle->object()).pixel();
+    const auto turn = [&](int step) { Move(kStepSeconds, hub + kArm * Direction(step * kStepDegrees)); };
     Down(hub + kArm * Direction(0));
-    for (int step = 1; !SlushyData().bFillFlavor; ++step) {
-        if (step == kStepsBeforeTheQuestion) Back();
-        Move(kStepSeconds, hub + kArm * Direction(step * kStepDegrees));
-    }
+    for (int step = 1; step < kStepsBeforeTheQuestion; ++step) turn(step);
+    Back();
+    const Object& slush = Find<MixSlushScene>()->imgSlush->object();
+    const float height = slush.sizeDelta.y;
+    for (int step = 0; step < kStepsBehindIt; ++step) turn(kStepsBeforeTheQuestion + step);
     Up();
+    EXPECT_EQ(slush.sizeDelta.y, height);
+    EXPECT_FALSE(Sounds(&SoundManager::Blender));
+    EXPECT_FALSE(SlushyData().bFillFlavor);
     ASSERT_TRUE(IsPopUpOpen());
-    Back();  // A second press answers yes.
+    Press(OnPopUp("PopUpAreYouSure", "ButtonYes"));
     Until("HomeScene");
     EXPECT_FALSE(SlushyData().bringsRefill());
 }

@@ -72,6 +72,7 @@ void GameMenuManager::Greet() {
 void GameMenuManager::ShowPopUpMenu(Object& popup) {
     // A second entry for the same popup would outlive it, and answer a later press of the back key.
     const bool alreadyOpen = activeMenu == popup.name;
+    CoverScene();
     popup.SetActive(true);
     currentPopUpMenu = popup.Get<Menu>();
     currentPopUpMenu->OpenMenu();

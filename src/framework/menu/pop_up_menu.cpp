@@ -48,4 +48,8 @@ void FigerMenu::EndPopIn() {
     if (std::exchange(poppingIn_, false)) UnblockTaps();
 }
 
+void CoverScene() {
+    Pointers().CancelStrokes();
+}
+
 }  // namespace playhouse

@@ -59,4 +59,8 @@ private:
     bool poppingIn_ = false;
 };
 
+/// For a popup that is about to open: a finger that is down lets go of whatever it works behind it, so that
+/// nothing there goes on or finishes while the popup waits for an answer. It must be lifted to work again.
+void CoverScene();
+
 }  // namespace playhouse

@@ -41,8 +41,8 @@ void DragItem_to::BeginDrag() {
     if (animationType == Snap::Potato) PlaySound(&SoundManager_to::PickPotatoSound);
 }
 
-void DragItem_to::EndDrag() {
-    if (LetGo()) bTestOnlyOnEndDrag ? TestTarget() : StartMoveBack();
+void DragItem_to::EndDrag(const PointerEvent& end) {
+    if (Dropped(end)) bTestOnlyOnEndDrag ? TestTarget() : StartMoveBack();
 }
 
 void DragItem_to::StartMoveBack() {

@@ -40,7 +40,7 @@ protected:
 
 private:
     void BeginDrag();
-    void EndDrag();
+    void EndDrag(const PointerEvent& end);
     void TestTarget();
     Vec2 testPosition() const { return (TestPoint ? *TestPoint : object()).position(); }
 

@@ -21,6 +21,12 @@ void Draggable::GrabByCentre() {
     diffPos = Vec2{0};
 }
 
+bool Draggable::Dropped(const PointerEvent& end) {
+    if (!LetGo()) return false;
+    if (end.cancelled) OnDragLost();
+    return !end.cancelled;
+}
+
 void Draggable::OnFrame() {
     if (bDrag) Trail(object(), WithinBounds(Input().pointerInWorld() + diffPos), mouseFollowSpeed);
 }

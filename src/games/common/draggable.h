@@ -27,8 +27,13 @@ protected:
     void GrabByCentre();
     /// Says whether it was being held.
     bool LetGo() { return std::exchange(bDrag, false); }
+    /// At the end of a drag: lets go, and says whether the finger put it down there, so that it may land on
+    /// what lies beneath. One whose stroke was cut short was put down nowhere, and is lost as when the app
+    /// was away.
+    bool Dropped(const PointerEvent& end);
 
-    /// The app was away in the middle of a drag, so the finger is gone. It has been let go already.
+    /// The finger is gone in the middle of a drag: the app was away, or the stroke was cut short. It has been
+    /// let go already.
     virtual void OnDragLost() {}
 
     void OnFrame() override;

@@ -30,6 +30,7 @@ void FigerMenuManager::StartHomeScene() {
 
 void FigerMenuManager::ShowPopUpMenu(Ref<Object> menu) {
     StopRoutine(menu->name);  // It may have been closed a moment ago, and be about to be hidden.
+    CoverScene();
     menu->SetActive(true);
     currentPopUpMenu = menu->Get<FigerMenu>();
     currentPopUpMenu->SetOpen(true);

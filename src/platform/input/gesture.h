@@ -11,8 +11,10 @@ class Object;
 
 /// What a finger does to an object. A press (Down, Up, Click) goes to the nearest object, from the graphic
 /// that was hit upwards, that listens for any of the three; a drag likewise. Release delivers Up, Click and
-/// EndDrag in that order. A drag taken by another object ends the press with an Up and no Click. A press that
-/// is cancelled (the focus lost, the scene changed) ends with an Up too, so only a Click may complete one.
+/// EndDrag in that order. A drag taken by another object ends the press with an Up and no Click. A stroke
+/// that is cut short (the focus lost, a popup over the scene, the scene changed) ends with an Up and, if it
+/// was dragging, an EndDrag, both `cancelled`: only a Click completes a press, and a cancelled drag drops
+/// nothing.
 enum class Gesture { Down, Up, Click, BeginDrag, Drag, EndDrag, Enter, Exit };
 
 struct PointerEvent {
@@ -24,6 +26,9 @@ struct PointerEvent {
     Ref<Object> hovered;    ///< The object whose graphic is under the finger now.
     Ref<Object> dragged;    ///< The object that has the drag, or would take it.
     bool dragging = false;  ///< The drag threshold has been passed.
+    /// The stroke ends because it was cut short, not because the finger lifted: whatever it carried is let go
+    /// where it is, and put on nothing.
+    bool cancelled = false;
 
     bool moving() const { return delta != Vec2{0}; }
 };

@@ -38,6 +38,10 @@ void InputState::ReleaseAll() {
     reports_.push_back({Report::Kind::AllUp});
 }
 
+void InputState::CancelFingers() {
+    reports_.push_back({Report::Kind::FingersCancelled});
+}
+
 void InputState::SetWithheld(bool withheld) {
     if (withheld && !withheld_) ReleaseAll();
     withheld_ = withheld;
@@ -71,8 +75,8 @@ bool InputState::Apply(const Report& report) {
             if (!withheld_ && !backHeld_) backPressed_ = backHeld_ = true;
             return true;
         case Report::Kind::BackUp: backHeld_ &= backPressed_; return !backHeld_;
-        case Report::Kind::AllUp:
-            backHeld_ = false;
+        case Report::Kind::AllUp: backHeld_ = false; [[fallthrough]];
+        case Report::Kind::FingersCancelled:
             return std::ranges::all_of(touches_, [this](Touch& each) {
                 each.cancelled = true;
                 return Lift(each);

@@ -16,7 +16,8 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
     Vec2 position{0};
     Vec2 delta{0};
-    /// Lifted because the window lost the focus, not by the finger: its press clicks nothing.
+    /// Lifted because the window lost the focus or something covered the scene, not by the finger: its press
+    /// clicks nothing, and its drag drops nothing.
     bool cancelled = false;
 };
 
@@ -48,6 +49,8 @@ public:
 
     /// Lifts every finger and the back key, as when the window loses the focus.
     void ReleaseAll();
+    /// Lifts every finger, `cancelled`. One that is still down is then ignored until it comes down again.
+    void CancelFingers();
     /// While the host shows something of its own, the game is given no new presses.
     void SetWithheld(bool withheld);
 
@@ -55,7 +58,7 @@ public:
 
 private:
     struct Report {
-        enum class Kind { Down, Move, Up, BackDown, BackUp, AllUp } kind;
+        enum class Kind { Down, Move, Up, BackDown, BackUp, AllUp, FingersCancelled } kind;
         long device = 0;
         Vec2 position{0};
     };

@@ -54,16 +54,28 @@ void PointerRouter::Dispatch() {
         }
         const auto stroke = strokes_.find(touch.finger);
         if (stroke == strokes_.end()) continue;
-        Follow(stroke->second, touch);
+        if (!stroke->second.ended) Follow(stroke->second, touch);
         if (touch.phase == TouchPhase::Ended) strokes_.erase(stroke);
     }
+}
+
+void PointerRouter::CancelStrokes() {
+    Input().CancelFingers();
+    EndStrokes();
 }
 
 void PointerRouter::Reset() {
     dragThreshold = kUsualDragThreshold;
     enabled = true;
     // An object that outlives the scene must not wait for ever for its finger to lift.
-    for (auto& [finger, stroke] : std::exchange(strokes_, {})) {
+    EndStrokes();
+}
+
+// A handler of the strokes' own gestures may call for this, so they are only marked ended, and are forgotten
+// when their fingers lift.
+void PointerRouter::EndStrokes() {
+    for (auto& [finger, stroke] : strokes_) {
+        if (stroke.ended) continue;
         stroke.Hover(nullptr);
         stroke.Release(/*cancelled=*/true);
     }
@@ -75,11 +87,12 @@ void PointerRouter::Follow(Stroke& stroke, const Touch& touch) const {
     event.delta = touch.delta;
     stroke.Hover(TopmostAt(touch.position));
 
-    if (touch.phase == TouchPhase::Began) stroke.Press();
-    if (event.moving() && event.dragged) {
+    // Any of these gestures may end the stroke before its finger lifts.
+    if (touch.phase == TouchPhase::Began && !stroke.ended) stroke.Press();
+    if (event.moving() && event.dragged && !stroke.ended) {
         const bool farEnough = Distance(event.position, event.pressPosition) >= dragThreshold;
         if (!event.dragging && farEnough && enabled) stroke.BeginDrag();
-        if (event.dragging) Deliver(event.dragged, Gesture::Drag, event);
+        if (event.dragging && !stroke.ended) Deliver(event.dragged, Gesture::Drag, event);
     }
     if (touch.phase == TouchPhase::Ended) stroke.Release(touch.cancelled);
 }
@@ -116,9 +129,12 @@ void PointerRouter::Stroke::BeginDrag() {
 }
 
 void PointerRouter::Stroke::Release(bool cancelled) {
+    if (std::exchange(ended, true)) return;
+    event.cancelled = cancelled;
     const bool clicked = !cancelled && NearestListener(event.hovered, kPress) == pressTarget;
-    Deliver(pressTarget, Gesture::Up, event);
-    if (clicked) Deliver(pressTarget, Gesture::Click, event);
+    const Ref<Object> pressed = std::exchange(pressTarget, nullptr);
+    Deliver(pressed, Gesture::Up, event);
+    if (clicked) Deliver(pressed, Gesture::Click, event);
     if (event.dragging) Deliver(event.dragged, Gesture::EndDrag, event);
     Hover(nullptr);
 }

@@ -24,6 +24,10 @@ public:
     bool Reaches(Vec2 screenPoint, const Object& object) const;
 
     void Dispatch();
+    /// Cuts short the stroke of every finger that is down, as a lost focus does, for something that now
+    /// covers the scene: such a finger presses, drags and holds nothing more until it is lifted and comes
+    /// down again, neither here nor for whatever reads the fingers by itself.
+    void CancelStrokes();
     /// A new scene: settings go back to the usual ones, and fingers that are still down press nothing in it.
     void Reset();
 
@@ -33,6 +37,7 @@ private:
         PointerEvent event;
         Ref<Object> pressTarget;
         std::vector<Ref<Object>> entered;  ///< The hovered object and its ancestors.
+        bool ended = false;                ///< Released, by its finger or cut short.
 
         void Hover(Ref<Object> object);
         void Press();
@@ -41,6 +46,7 @@ private:
     };
 
     void Follow(Stroke& stroke, const Touch& touch) const;
+    void EndStrokes();
 
     std::map<int, Stroke> strokes_;  ///< By finger.
 };

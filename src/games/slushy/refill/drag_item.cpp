@@ -41,8 +41,8 @@ void DragItem::BeginDrag() {
     if (!bTestOnlyOnEndDrag) CallEvery("TestTarget", 0, kTestPeriod, [this] { TestTarget(); });
 }
 
-void DragItem::EndDrag() {
-    if (!LetGo()) return;
+void DragItem::EndDrag(const PointerEvent& end) {
+    if (!Dropped(end)) return;
     if (bTestOnlyOnEndDrag) TestTarget();
     if (!targetPointIndex) StartMoveBack();
 }

@@ -36,7 +36,7 @@ public:
 
 private:
     void BeginDrag();
-    void EndDrag();
+    void EndDrag(const PointerEvent& end);
     void OnDragLost() override { StartMoveBack(); }
     void StartMoveBack();
 
