@@ -229,6 +229,17 @@ TEST_F(Refill, AHandleTurnedOnBehindTheHomeQuestionMixesNothingAndYesLeavesWitho
     EXPECT_FALSE(SlushyData().bringsRefill());
 }
 
+// A finger can no longer leave with a mixed slush (the question stops the blender, and the cheer ignores the
+// back key), so the slush is taken as mixed: whichever way that came about, Home and Yes end the refill.
+TEST_F(Refill, LeavingByHomeWithTheSlushMixedEndsTheRefill) {
+    for (const std::string scene : {"MakeIce", "CutFruit", "MixSlush"}) {
+        Visit(scene);
+        SlushyData().bFillFlavor = true;
+        GoHome();
+        EXPECT_FALSE(SlushyData().bringsRefill()) << scene;
+    }
+}
+
 TEST_F(Refill, AMoldHeldWhenTheFocusIsLostIsNotChosen) {
     Visit("MakeIce");
     UntilTouchable("ButtonScrollNext");
