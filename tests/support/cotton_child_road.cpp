@@ -10,8 +10,7 @@ namespace {
 
 using Stop = ChildFinger::Stop;
 
-/// The child's candy: a heart, on the first stick, of the first flavour, whose floss is pink.
-constexpr int kHeart = 2, kFirstStick = 1, kPinkFlavor = 1;
+constexpr std::string_view kVideoForALock = "show_Inter_Video_Ad 12";
 
 // What the game's rules give each step, in seconds.
 /// A choice flies to the middle in 2 s (the stick a second later), is held for 0.5 s and fades in 0.5 s;
@@ -43,28 +42,6 @@ bool InScene(std::string_view scene) {
 bool Touchable(const std::string& path) {
     const Ref<Object> object = Find(path);
     return object && IsTouchable(*object);
-}
-
-/// Pink floss, thick or bitten thin over the bag: redder and bluer than it is green.
-bool LooksLikeCandy(Rgba pixel) {
-    constexpr int kLight = 190, kTint = 8;
-    return pixel.r > kLight && pixel.r > pixel.g + kTint && pixel.b > pixel.g + kTint;
-}
-
-/// Whether candy at that place is more than a speck: a child does not see a line or a dot of a few pixels.
-bool Noticeable(const Pixels& seen, Vec2 place) {
-    constexpr int kSpeck = 4;
-    return std::ranges::all_of(
-        std::array{Vec2{-kSpeck, 0}, Vec2{kSpeck, 0}, Vec2{0, -kSpeck}, Vec2{0, kSpeck}}, [&](Vec2 side) {
-            const Vec2 beside = place + side;
-            return seen.Contains(beside.x, beside.y) && LooksLikeCandy(seen.At(beside.x, beside.y));
-        });
-}
-
-/// The floss at its thickest, as the child first sees it.
-bool LooksLikeThickCandy(Rgba pixel) {
-    constexpr int kPink = 40;
-    return pixel.r > 230 && pixel.r > pixel.g + kPink && pixel.b > pixel.g + kPink / 2;
 }
 
 Vec2 Middle(std::span<const Vec2> path) {
@@ -107,19 +84,27 @@ ChildFinger::LooksDone CandyStoodUp(Pixels stirring) {
     };
 }
 
-/// What a child eating the candy keeps in mind: where the candy is, where it has bitten, and where a bite
-/// changed nothing, so that what looks like candy there is something else.
+/// What a child eating the candy keeps in mind: what the candy looked like at first, what its bites took,
+/// and where a bite changed nothing. Candy is what a bite takes, whatever its colours, and not the stick,
+/// the bag or the scene, which stay: so the child first bites the middle of the candy, where it stands above
+/// the middle of the screen, learns the colours that went, and goes on to what is still of those colours
+/// beside what it has eaten.
 class CandyInSight {
 public:
-    /// The candy is the largest thing of its colour in the first look at it, not the pink elsewhere.
-    explicit CandyInSight(const Pixels& unwrapped) : candy_(LargestPatch(unwrapped, LooksLikeThickCandy)) {}
+    explicit CandyInSight(Pixels unwrapped)
+        : first_(std::move(unwrapped)),
+          gone_(first_.width() * first_.height()),
+          goneNear_(CellOf(first_.width(), first_.height()) + 1) {}
 
-    /// Candy that it can see, as far as it can from where it has bitten.
+    /// Candy that it can see and has not bitten yet, as far as it can from where it has bitten.
     std::optional<Vec2> NextBite(const Pixels& seen) const {
         constexpr int kStep = 6;
-        std::vector<Vec2> left = Matching(seen, candy_, LooksLikeCandy, kStep);
+        if (bites_.empty()) return kCandy;
+        std::vector<Vec2> left = Matching(
+            seen, WholeScreen(), [](Rgba) { return true; }, kStep);
         std::erase_if(left, [&](Vec2 place) {
-            return !Noticeable(seen, place) || Nearest(fruitless_, place) < kTried;
+            return !Noticeable(seen, place) || Nearest(fruitless_, place) < kTried ||
+                   Nearest(bites_, place) < kEaten;
         });
         if (left.empty()) return {};
         return *std::ranges::max_element(left, {}, [&](Vec2 place) { return Nearest(bites_, place); });
@@ -130,10 +115,17 @@ public:
         constexpr float kChanged = 0.05f;
         bites_.push_back(place);
         if (ShareChanged(before, after, Around(place, kAround)) < kChanged) fruitless_.push_back(place);
+        Learn(place, after);
     }
 
 private:
-    static constexpr float kTried = 30;
+    /// How near a bite the candy is gone, and how near one that changed nothing it is not worth another try.
+    static constexpr float kEaten = 36, kTried = 30;
+    /// Further from what has gone than this is not the same candy.
+    static constexpr float kBeside = 64;
+    /// A colour that changed this much is gone; floss bitten thin changes less, and is candy still.
+    static constexpr float kGone = 0.25f;
+    static constexpr float kAlike = 0.1f;
 
     static float Nearest(const std::vector<Vec2>& places, Vec2 to) {
         float nearest = std::numeric_limits<float>::max();
@@ -141,7 +133,61 @@ private:
         return nearest;
     }
 
-    Rect candy_;
+    size_t IndexOf(int x, int y) const { return static_cast<size_t>(y) * first_.width() + x; }
+    /// The screen in squares, for what is beside what.
+    static constexpr int kCell = 16;
+    size_t CellOf(int x, int y) const {
+        return static_cast<size_t>(y / kCell) * (first_.width() / kCell + 1) + x / kCell;
+    }
+
+    /// What the bite took, and the colours that it had.
+    void Learn(Vec2 bite, const Pixels& after) {
+        constexpr Vec2 kReach{72, 72};
+        const Rect around = Around(bite, kReach);
+        for (int y = std::max(0, int(around.min.y)); y < std::min(first_.height(), int(around.max.y)); ++y) {
+            for (int x = std::max(0, int(around.min.x)); x < std::min(first_.width(), int(around.max.x));
+                 ++x) {
+                if (gone_[IndexOf(x, y)] || Near(ToColor(first_.At(x, y)), kGone)(after.At(x, y))) continue;
+                gone_[IndexOf(x, y)] = true;
+                goneNear_[CellOf(x, y)] = true;
+                if (!OfTheCandy(first_.At(x, y))) colours_.push_back(ToColor(first_.At(x, y)));
+            }
+        }
+    }
+
+    bool OfTheCandy(Rgba pixel) const {
+        return std::ranges::any_of(colours_, [&](Color colour) { return Near(colour, kAlike)(pixel); });
+    }
+
+    bool BesideWhatWent(Vec2 place) const {
+        for (int y = int(place.y - kBeside); y <= place.y + kBeside; y += kCell) {
+            for (int x = int(place.x - kBeside); x <= place.x + kBeside; x += kCell) {
+                if (first_.Contains(x, y) && goneNear_[CellOf(x, y)]) return true;
+            }
+        }
+        return false;
+    }
+
+    /// Candy, thick or thin, of the candy's colours, where it was at first.
+    bool CandyAt(const Pixels& seen, Vec2 place) const {
+        const int x = static_cast<int>(place.x), y = static_cast<int>(place.y);
+        return seen.Contains(x, y) && !gone_[IndexOf(x, y)] && OfTheCandy(first_.At(x, y)) &&
+               Near(ToColor(first_.At(x, y)), kGone)(seen.At(x, y));
+    }
+
+    /// Whether candy at that place is more than a speck, beside what the child has eaten: a child does not
+    /// see a line or a dot of a few pixels.
+    bool Noticeable(const Pixels& seen, Vec2 place) const {
+        constexpr float kSpeck = 4;
+        return std::ranges::all_of(std::array{Vec2{0, 0}, Vec2{-kSpeck, 0}, Vec2{kSpeck, 0}, Vec2{0, -kSpeck},
+                                              Vec2{0, kSpeck}},
+                                   [&](Vec2 side) { return CandyAt(seen, place + side); }) &&
+               BesideWhatWent(place);
+    }
+
+    Pixels first_;
+    std::vector<bool> gone_, goneNear_;
+    std::vector<Color> colours_;
     std::vector<Vec2> bites_, fruitless_;
 };
 
@@ -172,17 +218,24 @@ void ChildRoad::MakeAndEat() {
     Eat();
 }
 
-void ChildRoad::Pick(const std::string& menu, int number) {
-    const std::string button = fmt::format("{0}s/{0}{1}", menu, number);
+void ChildRoad::Pick(const std::string& menu, int liked, int free) {
+    const auto button = [&](int number) { return fmt::format("{0}s/{0}{1}", menu, number); };
     finger.Begin({"a choice", kChoiceSeconds});
-    finger.UntilSeen(menu, AtRest([&]() -> Ref<Object> { return Find(button); }));
-    finger.Tap(button);
+    finger.UntilSeen(menu, AtRest([&]() -> Ref<Object> { return Find(button(liked)); }));
+    player.TakeRequests();
+    finger.Tap(button(liked));
+    player.Wait(ChildFinger::kGlanceSeconds);
+    const std::vector<std::string> asked = player.TakeRequests();
+    if (std::ranges::find(asked, kVideoForALock) == asked.end()) return;
+    // It was under a lock: the child watches the video and taps it again, or takes one that it can reach.
+    if (player.options.flags.video == 1) player.Answer("GetVideoCallback", "true");
+    finger.Tap(button(player.options.flags.video == 1 ? liked : free));
 }
 
 void ChildRoad::Choose() {
-    Pick("Shape", kHeart);
-    Pick("Stick", kFirstStick);
-    Pick("Flavor", kPinkFlavor);
+    Pick("Shape", shape, kHeart);
+    Pick("Stick", kFirstStick, kFirstStick);
+    Pick("Flavor", flavor, kFirstFlavor);
 }
 
 std::vector<Vec2> ChildRoad::WatchTheHand(std::string_view what) {

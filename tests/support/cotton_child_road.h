@@ -9,8 +9,14 @@ namespace playhouse::cotton {
 /// stands up, letting go once halfway, flicks the decorations about, and bites the candy wherever it still
 /// sees some. The game asks nothing before it leaves, so the child's stops are lettings go.
 struct ChildRoad {
+    /// A heart, on the first stick, of the first flavour.
+    static constexpr int kHeart = 2, kFirstStick = 1, kFirstFlavor = 1;
+
     Playthrough& player;
     ChildFinger finger;
+    /// The candy that the child likes. A locked one it opens with a video where videos are offered; where
+    /// they are not, it takes the first of its kind.
+    int shape = kHeart, flavor = kFirstFlavor;
 
     explicit ChildRoad(Playthrough& player);
 
@@ -30,7 +36,8 @@ struct ChildRoad {
     void Leave();
 
 private:
-    void Pick(const std::string& menu, int number);
+    /// Taps the one it likes in the menu, or, under a lock that it cannot open, the free one.
+    void Pick(const std::string& menu, int liked, int free);
     /// Opens a group and takes one of its items; returns what it put on the candy, if anything.
     Ref<Object> Take(int group, int item);
     /// Waits until the hand shows something, and watches it.
