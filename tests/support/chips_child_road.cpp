@@ -4,6 +4,7 @@
 #include "games/chips/chips_scene.h"
 #include "games/chips/fry/fry_chips.h"
 #include "games/chips/peel/peel_potato_scene.h"
+#include "tests/support/child_knife.h"
 #include "tests/support/doors.h"
 
 namespace playhouse::chips {
@@ -58,8 +59,6 @@ constexpr Vec2 kLeavesAbovePlant{0, 150};
 constexpr Vec2 kKnifeStroke{0, -600};
 /// Of the fifteen strokes of three potatoes, those before the child's stop halfway.
 constexpr int kStrokesBeforeTheStop = 7;
-/// How far below its height at the first stroke the knife may rest and still look raised.
-constexpr float kRaisedWithin = 60;
 /// Bags stand on the mats below this height, and on the shelves above it.
 constexpr float kMatsBelow = 400;
 /// Farther than this from the plate's middle, a chip is not on the plate.
@@ -343,34 +342,10 @@ void ChildRoad::Peel() {
 void ChildRoad::Cut() {
     player.Until("the board", [] { return InScene("CutPotato"); });
     finger.Begin(kCutting);
-    std::optional<float> raised;
-    bool stopped = !moreStops;
-    const auto stroke = [&](const Spot& from, const Spot& to) {
-        if (!raised) raised = Spot("Knife").pixel().y;
-        finger.Flick(from, to);
-    };
-    // The first stroke is the one the hand shows. Then the child strokes whenever the knife rests raised
-    // above the potato.
-    finger.UntilSeen(
-        "the hand", [&] { return raised.has_value(); },
-        [&](const HandHint& hint) { stroke(hint.from, hint.to); });
-    const auto knifeRaised = [&] {
-        return finger.StandsStill("Knife") && Spot("Knife").pixel().y > *raised - kRaisedWithin;
-    };
-    for (int strokes = 1; InScene("CutPotato") && !Touchable("ButtonNext"); ++strokes) {
-        finger.CheckTime();
-        finger.UntilSeen(
-            "the knife to rise",
-            [&] { return !InScene("CutPotato") || Touchable("ButtonNext") || knifeRaised(); },
-            [&](const HandHint& hint) { stroke(hint.from, hint.to); });
-        if (!InScene("CutPotato") || Touchable("ButtonNext")) break;
-        if (!stopped && strokes == kStrokesBeforeTheStop) {
-            StopHalfway(Stop::HomeQuestion);
-            stopped = true;
-        }
-        const Vec2 grip = Spot("Knife").pixel();
-        stroke(grip, grip + kKnifeStroke);
-    }
+    const auto done = [] { return !InScene("CutPotato") || Touchable("ButtonNext"); };
+    CutAsAChild(finger, kKnifeStroke, done, [&](int strokes) {
+        if (moreStops && strokes == kStrokesBeforeTheStop) StopHalfway(Stop::HomeQuestion);
+    });
 }
 
 void ChildRoad::Fry() {

@@ -1,6 +1,7 @@
 #include "tests/support/slushy_child_road.h"
 
 #include "framework/framework.h"
+#include "tests/support/child_knife.h"
 #include "tests/support/doors.h"
 
 namespace playhouse::slushy {
@@ -175,32 +176,9 @@ void ChildRoad::MakeIce() {
 
 void ChildRoad::CutFruit() {
     constexpr Vec2 kStroke{0, -480};
-    // How far below its height at the first stroke the knife may rest and still look raised.
-    constexpr float kRaisedWithin = 60;
     player.Until("the fruit", [] { return InScene("CutFruit"); });
     finger.Begin({"cutting the fruit", kCuttingSeconds});
-    std::optional<float> raised;
-    const auto stroke = [&](const Spot& from, const Spot& to) {
-        if (!raised) raised = Spot("Knife").pixel().y;
-        finger.Flick(from, to);
-    };
-    // The first stroke is the one the hand shows. Then the child strokes whenever the knife rests raised
-    // above the fruit; a knife that rests in the fruit has done its stroke, and the child waits to see it
-    // cut.
-    finger.UntilSeen(
-        "the hand", [&] { return raised.has_value(); },
-        [&](const HandHint& hint) { stroke(hint.from, hint.to); });
-    const auto knifeRaised = [&] {
-        return finger.StandsStill("Knife") && Spot("Knife").pixel().y > *raised - kRaisedWithin;
-    };
-    while (InScene("CutFruit")) {
-        finger.UntilSeen(
-            "the knife to rise", [&] { return !InScene("CutFruit") || knifeRaised(); },
-            [&](const HandHint& hint) { stroke(hint.from, hint.to); });
-        if (!InScene("CutFruit")) break;
-        const Vec2 grip = Spot("Knife").pixel();
-        stroke(grip, grip + kStroke);
-    }
+    CutAsAChild(finger, kStroke, [] { return !InScene("CutFruit"); });
 }
 
 void ChildRoad::MixSlush() {
