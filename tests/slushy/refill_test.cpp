@@ -240,6 +240,17 @@ TEST_F(Refill, LeavingByHomeWithTheSlushMixedEndsTheRefill) {
     }
 }
 
+// The ice scene's question stops time, and with it an arriving curtain: a question under the shut curtain
+// could be neither seen nor answered, for good.
+TEST_F(Refill, UnderTheShutCurtainOfAnArrivingSceneTheBackKeyAsksNothing) {
+    Visit("MakeIce");
+    ASSERT_TRUE(IsSceneCovered());
+    Back();
+    EXPECT_FALSE(IsPopUpOpen());
+    UntilTouchable("ButtonHome");
+    GoHome();
+}
+
 TEST_F(Refill, AMoldHeldWhenTheFocusIsLostIsNotChosen) {
     Visit("MakeIce");
     UntilTouchable("ButtonScrollNext");

@@ -46,10 +46,11 @@ std::string EscapeButtonManager::FirstEntryOf(const std::string& scene) const {
 void EscapeButtonManager::OnFrame() {
     if (!Input().backPressed()) return;
     if (Scenes().active() == "HomeScene") HubReturn(Game::Slushy);
-    // A prompt opened behind the closing curtain could stop time, and with it the load. A scene that holds
+    // A prompt opened behind the closing curtain could stop time, and with it the load; one opened under the
+    // shut curtain of an arriving scene could stop the curtain, and lie under it for good. A scene that holds
     // its taps, with no popup of its own opening, is on its way out or showing something through: a prompt
     // would lift its block, and a Yes would lose to the change of scene that is coming.
-    if (bDisableEsc || IsLeavingScene() || (TapsHeld() && !IsPopUpOpen())) return;
+    if (bDisableEsc || IsLeavingScene() || IsSceneCovered() || (TapsHeld() && !IsPopUpOpen())) return;
 
     StartRoutine(DisableEsc());
     bDisableEsc = !EscapeButonFunctionStack().empty();

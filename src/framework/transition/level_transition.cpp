@@ -108,6 +108,17 @@ bool IsLeavingScene() {
     return GameLevelTransition::Instance() && Curtain().leaving();
 }
 
+bool GameLevelTransition::covers() const {
+    // The curtain's shield is up for exactly that long.
+    if (!anim || !anim->object().active()) return false;
+    const Ref<Object> shield = anim->object().FindChild("Shield");
+    return shield && shield->active();
+}
+
+bool IsSceneCovered() {
+    return GameLevelTransition::Instance() && Curtain().covers();
+}
+
 void ShowADS() {
     Log("Finished 50%");
     if (Random().Int(0, 99) > 50) return;

@@ -19,6 +19,8 @@ public:
     void HideAndShowSceneWithoutLoading();
 
     bool leaving() const { return bLoadScene; }
+    /// Whether the curtain covers the scene: shut, or not yet parted far enough to show it.
+    bool covers() const;
 
 protected:
     GameLevelTransition(std::string relayScene, float hiddenSeconds)
@@ -103,6 +105,7 @@ inline GameLevelTransition& Curtain() {
 }
 
 bool IsLeavingScene();
+bool IsSceneCovered();
 
 /// Asks the scene's bridge for an interstitial, 51 times in 100.
 void ShowADS();
