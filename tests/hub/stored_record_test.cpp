@@ -1,4 +1,5 @@
 #include "shell/state/global_value.h"
+#include "tests/support/counted_heap.h"
 #include "tests/support/engine_test.h"
 
 namespace playhouse {
@@ -18,6 +19,19 @@ TEST_F(StoredRecord, IsReadAgainOnceAnyStoredValueChanged) {
     Prefs().Delete("TheRecordNumber");
     EXPECT_EQ(drawsToday(), 0);
 }
+
+#ifndef __SANITIZE_ADDRESS__
+// Reading a stored value costs the same whatever it holds, once it has been read: the hub reads the record
+// several times a frame, and splitting a long one each time made it crawl.
+TEST_F(StoredRecord, ALongRecordOnceReadIsReadAgainWithoutSplittingIt) {
+    constexpr int kReads = 100;
+    Prefs().SetString("TheRecordNumber", "2" + std::string(600'000, '|'));
+    EXPECT_EQ(GlobalValue::Record(RecordSlot::DrawsToday), 2);
+    const long before = counted_heap::allocations;
+    for (int read = 0; read < kReads; ++read) EXPECT_EQ(GlobalValue::Record(RecordSlot::DrawsToday), 2);
+    EXPECT_EQ(counted_heap::allocations, before);
+}
+#endif
 
 }  // namespace
 }  // namespace playhouse

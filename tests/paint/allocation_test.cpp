@@ -3,34 +3,17 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
-
 #include "framework/paint/bitmap_brushes_tools.h"
 #include "framework/paint/vector_brushes_tools.h"
 #include "tests/paint/grid.h"
-
-namespace {
-thread_local long allocations = 0;
-}
-
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* memory = std::malloc(size)) return memory;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
+#include "tests/support/counted_heap.h"
 
 namespace playhouse {
 namespace {
 
 using namespace BitmapBrushesTools;
 using namespace VectorBrushesTools;
+using counted_heap::allocations;
 
 void UseEveryStampAndLine(PaintSurface& surface) {
     for (const auto stamp :
