@@ -32,6 +32,11 @@ const Task kUnwrapping{"unwrapping", 1.4f};
 /// The rules give no time: some twenty bites a second apart, and a hand or two to show the last crumbs.
 const Task kEating{"eating", 25};
 
+/// Where the wrapping is drawn around the candy, how much of it changes as it opens, and how little
+/// once it has.
+const Rect kWrapped = Around(kCandy, {260, 330});
+constexpr float kOpened = 0.1f, kStill = 0.002f;
+
 /// A bite, and a look at what it did once the crumbs have fallen.
 constexpr float kBiteSeconds = 1;
 
@@ -191,6 +196,22 @@ private:
     std::vector<Vec2> bites_, fruitless_;
 };
 
+/// What a tap on a tile put above the row, as the child sees it: the largest thing that is new since the tap
+/// and since the candy was bare. A new decoration comes in the middle of the frame that handles it, with a
+/// handle at each of two corners; the frame that it took from the last one is gone, and what was under that
+/// is as it was.
+std::optional<Vec2> WhatCame(const Pixels& before, const Pixels& bare, const Pixels& after, Vec2 tile) {
+    constexpr float kAboveTheRow = 100;
+    constexpr int kStep = 4;
+    constexpr float kSeen = 60;
+    Pixels came = NewSince(after, {&before, &bare});
+    for (int y = 0; y < std::min<int>(came.height(), tile.y + kAboveTheRow); ++y)
+        std::ranges::fill(came.Row(y), Rgba{});
+    const Rect thing = LargestPatch(came, New(), kStep);
+    if (std::min(thing.size().x, thing.size().y) < kSeen) return {};
+    return thing.centre();
+}
+
 }  // namespace
 
 ChildRoad::ChildRoad(Playthrough& player)
@@ -266,43 +287,70 @@ void ChildRoad::Spin() {
     }
 }
 
-Ref<Object> ChildRoad::Take(int group, int item) {
+std::optional<Vec2> ChildRoad::Take(int group, int item, const Pixels& bare) {
     constexpr float kRowSeconds = 2;
     finger.Press(fmt::format("ButtonDecoration{}", group));
     finger.Begin({"the row", kRowSeconds});
     // The row slides in; the child taps a tile once it has come to rest.
     finger.UntilSeen("the row to rest", AtRest([item] { return Ref<Object>(ItemTileAt(item)); }));
-    const Ref<Object> before = Find<DecorationTransformFlower>()->ActiveDecoration;
-    finger.Tap(ItemTileAt(item));
+    const Spot tile(ItemTileAt(item));
+    const Pixels before = finger.Look();
+    finger.Tap(tile);
     player.Wait(ChildFinger::kGlanceSeconds);
-    const Ref<Object> placed = Find<DecorationTransformFlower>()->ActiveDecoration;
-    return placed != before ? placed : Ref<Object>{};
+    return WhatCame(before, bare, finger.Look(), tile.pixel());
 }
 
 void ChildRoad::Decorate() {
-    const auto flick = [this](const Ref<Object>& decoration, Vec2 by) {
-        if (!decoration) throw std::runtime_error("Nothing was put on the candy");
-        const Vec2 from = Spot(*decoration).pixel();
-        finger.Flick(from, from + by);
-    };
     finger.Begin(kToTheDecorations);
     finger.UntilSeen("the decorations", AtRest([] { return Find("ButtonDecoration1"); }));
-    flick(Take(1, 2), {-120, 60});
-    flick(Take(2, 1), {120, 40});
-    flick(Take(3, 2), {0, -120});
+    const Pixels bare = finger.Look();
+    const auto place = [&](int group, int item, Vec2 by) {
+        const std::optional<Vec2> decoration = Take(group, item, bare);
+        if (!decoration) throw std::runtime_error("The child sees nothing put on the candy");
+        Shift(*decoration, by);
+    };
+    place(1, 2, {-120, 60});
+    place(2, 1, {120, 40});
+    place(3, 2, {0, -120});
     finger.Press("ButtonNext");
-    for (const int group : {4, 5, 7}) Take(group, 2);
-    flick(Take(6, 1), {-200, -150});
+    for (const int group : {4, 5, 7}) Take(group, 2, bare);
+    place(6, 1, {-200, -150});
     finger.Press("ButtonNext");
+}
+
+void ChildRoad::Shift(Vec2 decoration, Vec2 by) {
+    constexpr int kTries = 4;
+    constexpr float kMoved = 0.05f;
+    constexpr Vec2 kAround{40, 40};
+    const Rect around = Around(decoration, kAround);
+    // The child watches what came until it has settled.
+    for (Pixels before = finger.Look();;) {
+        finger.CheckTime();
+        player.Wait(ChildFinger::kGlanceSeconds);
+        Pixels now = finger.Look();
+        if (ShareChanged(std::exchange(before, now), now, around) < kStill) break;
+    }
+    for (int tried = 0; tried < kTries; ++tried) {
+        const Pixels before = finger.Look();
+        finger.Flick(decoration, decoration + by);
+        player.Wait(ChildFinger::kGlanceSeconds);
+        if (ShareChanged(before, finger.Look(), around) > kMoved) return;
+    }
+    throw std::runtime_error(fmt::format("The child flicked a decoration {} times, and it stayed", kTries));
 }
 
 void ChildRoad::Unwrap() {
     finger.Begin(kToTheEating);
     finger.UntilSeen("the wrapped candy",
                      AtRest([] { return InScene("Gameplay2") ? Find("ButtonTapToEat") : nullptr; }));
+    const Pixels wrapped = finger.Look();
     finger.Tap("ButtonTapToEat");
     finger.Begin(kUnwrapping);
-    finger.UntilSeen("the wrapping to open", [] { return !Find("Wrapping"); });
+    finger.UntilSeen("the wrapping to open", [&, last = wrapped]() mutable {
+        const Pixels now = finger.Look();
+        const bool still = ShareChanged(std::exchange(last, now), now, kWrapped) < kStill;
+        return still && ShareChanged(wrapped, now, kWrapped) > kOpened;
+    });
 }
 
 void ChildRoad::Eat() {
