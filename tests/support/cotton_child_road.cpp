@@ -4,6 +4,7 @@
 #include "games/cotton/gameplay.h"
 #include "tests/support/cotton_road.h"
 #include "tests/support/doors.h"
+#include "tests/support/seen_things.h"
 
 namespace playhouse::cotton {
 namespace {
@@ -196,22 +197,6 @@ private:
     std::vector<Vec2> bites_, fruitless_;
 };
 
-/// What a tap on a tile put above the row, as the child sees it: the largest thing that is new since the tap
-/// and since the candy was bare. A new decoration comes in the middle of the frame that handles it, with a
-/// handle at each of two corners; the frame that it took from the last one is gone, and what was under that
-/// is as it was.
-std::optional<Vec2> WhatCame(const Pixels& before, const Pixels& bare, const Pixels& after, Vec2 tile) {
-    constexpr float kAboveTheRow = 100;
-    constexpr int kStep = 4;
-    constexpr float kSeen = 60;
-    Pixels came = NewSince(after, {&before, &bare});
-    for (int y = 0; y < std::min<int>(came.height(), tile.y + kAboveTheRow); ++y)
-        std::ranges::fill(came.Row(y), Rgba{});
-    const Rect thing = LargestPatch(came, New(), kStep);
-    if (std::min(thing.size().x, thing.size().y) < kSeen) return {};
-    return thing.centre();
-}
-
 }  // namespace
 
 ChildRoad::ChildRoad(Playthrough& player)
@@ -297,7 +282,11 @@ std::optional<Vec2> ChildRoad::Take(int group, int item, const Pixels& bare) {
     const Pixels before = finger.Look();
     finger.Tap(tile);
     player.Wait(ChildFinger::kGlanceSeconds);
-    return WhatCame(before, bare, finger.Look(), tile.pixel());
+    // A new decoration comes in the middle of the frame that handles it, with a handle at each of two
+    // corners; the frame that it took from the last one is gone.
+    constexpr float kAboveTheRow = 100, kDecorationSize = 60;
+    const Rect aboveTheRow{{0, tile.pixel().y + kAboveTheRow}, kScreenSize};
+    return WhatCame(finger.Look(), {&before, &bare}, aboveTheRow, kDecorationSize);
 }
 
 void ChildRoad::Decorate() {
@@ -307,7 +296,7 @@ void ChildRoad::Decorate() {
     const auto place = [&](int group, int item, Vec2 by) {
         const std::optional<Vec2> decoration = Take(group, item, bare);
         if (!decoration) throw std::runtime_error("The child sees nothing put on the candy");
-        Shift(*decoration, by);
+        FlickUntilItMoves(player, finger, *decoration, by);
     };
     place(1, 2, {-120, 60});
     place(2, 1, {120, 40});
@@ -316,27 +305,6 @@ void ChildRoad::Decorate() {
     for (const int group : {4, 5, 7}) Take(group, 2, bare);
     place(6, 1, {-200, -150});
     finger.Press("ButtonNext");
-}
-
-void ChildRoad::Shift(Vec2 decoration, Vec2 by) {
-    constexpr int kTries = 4;
-    constexpr float kMoved = 0.05f;
-    constexpr Vec2 kAround{40, 40};
-    const Rect around = Around(decoration, kAround);
-    // The child watches what came until it has settled.
-    for (Pixels before = finger.Look();;) {
-        finger.CheckTime();
-        player.Wait(ChildFinger::kGlanceSeconds);
-        Pixels now = finger.Look();
-        if (ShareChanged(std::exchange(before, now), now, around) < kStill) break;
-    }
-    for (int tried = 0; tried < kTries; ++tried) {
-        const Pixels before = finger.Look();
-        finger.Flick(decoration, decoration + by);
-        player.Wait(ChildFinger::kGlanceSeconds);
-        if (ShareChanged(before, finger.Look(), around) > kMoved) return;
-    }
-    throw std::runtime_error(fmt::format("The child flicked a decoration {} times, and it stayed", kTries));
 }
 
 void ChildRoad::Unwrap() {

@@ -36,8 +36,6 @@ struct ChildRoad {
     void Leave();
 
 private:
-    /// Flicks the decoration that it sees there by `by`, and again while it does not move.
-    void Shift(Vec2 decoration, Vec2 by);
     /// Taps the one it likes in the menu, or, under a lock that it cannot open, the free one.
     void Pick(const std::string& menu, int liked, int free);
     /// Opens a group and taps one of its items; returns where the child sees what came of it, if anything,
