@@ -491,6 +491,40 @@ TEST_F(StoreTest, ChangesMadeWhileTheDiskIsFullAreSavedOnceThereIsRoom) {
     EXPECT_THAT(Open().Keys(), ElementsAre("a", "b"));
 }
 
+TEST_F(StoreTest, TwoCopiesStartedTogetherOnABadStoreSetItAsideOnceAndBothSaveInTheNewOne) {
+    constexpr int kRounds = 20;
+    for (int round = 0; round < kRounds; ++round) {
+        const BadStore& bad = kBadStores[round % std::size(kBadStores)];
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        bad.make(file);
+        int start[2];
+        ASSERT_EQ(pipe(start), 0);
+        std::vector<pid_t> copies;
+        for (const char* key : {"first", "second"}) {
+            copies.push_back(fork());
+            if (copies.back() != 0) continue;
+            close(start[1]);
+            char ignored = 0;
+            [[maybe_unused]] const auto started = read(start[0], &ignored, 1);
+            {
+                Store store(folder, nullptr);
+                store.SetInt(key, 1);
+                store.Commit();
+            }
+            _exit(0);
+        }
+        close(start[0]);
+        close(start[1]);  // Both start now.
+        for (const pid_t copy : copies) waitpid(copy, nullptr, 0);
+
+        EXPECT_THAT(Open().Keys(), ElementsAre("first", "second")) << bad.name;
+        EXPECT_TRUE(fs::exists(fs::symlink_status(file.string() + ".damaged-1"))) << bad.name;
+        EXPECT_FALSE(fs::exists(fs::symlink_status(file.string() + ".damaged-2"))) << bad.name;
+    }
+    EXPECT_THAT(notices, IsEmpty());
+}
+
 TEST_F(StoreTest, AKillAtAnyMomentLeavesOneWholeRecentFrame) {
     void* shared =
         mmap(nullptr, sizeof(std::atomic_int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
