@@ -339,6 +339,70 @@ TEST_F(Chips, APopUpHoldsTheFryerWhereverItIsInItsWork) {
     road.FillPlate();
 }
 
+TEST_F(Chips, TheBackKeyAsksAsSoonAsEachSceneShowsAndWhileTheCutPotatoFliesOff) {
+    bool allCut = false;
+    const auto shows = [this] { Until("the scene to show", [] { return !IsSceneCovered(); }); };
+    // Each moment follows the one before, on the way through the game.
+    const std::vector<Station> moments{
+        {"Garden", shows},
+        {"PeelPotato",
+         [&] {
+             road.Dig();
+             road.Next("PeelPotato");
+             shows();
+         }},
+        {"CutPotato",
+         [&] {
+             road.Hook();
+             road.Wash();
+             road.Dry();
+             road.Peel();
+             road.Next("CutPotato");
+             shows();
+         }},
+        {"the last cut",
+         [&] {
+             Find<CuttingBoard>()->onAllCut.Add([&] { allCut = true; });
+             road.Cut();
+             Until("the last potato to fly off", [&] { return allCut; });
+         }},
+        {"FryChips",
+         [&] {
+             road.Next("FryChips");
+             shows();
+         }},
+        {"AddSpices",
+         [&] {
+             road.StartFrying();
+             road.SwitchOffAt(0.5f);
+             road.FillPlate();
+             road.Next("AddSpices");
+             shows();
+         }},
+        {"PackingMachine",
+         [&] {
+             road.RunMachine("spices");
+             road.Next("PackingMachine");
+             shows();
+         }},
+        {"ShelvesScene",
+         [&] {
+             road.RunMachine("packing");
+             road.Next("ShelvesScene");
+             shows();
+         }},
+    };
+    for (const auto& [moment, reach] : moments) {
+        reach();
+        Back();
+        Wait(0.1f);
+        EXPECT_EQ(Menus().activeMenu, "PopUpAreYouSure") << "the back key asked nothing in " << moment;
+        if (IsPopUpOpen()) AnswerHome("ButtonNo");
+    }
+    road.StockShelves();
+    road.Next("HomeScene_to");
+}
+
 TEST_F(Chips, TheBackKeyClosesTheMoreGamesNoticeAndTheFryingGoesOn) {
     GoToFryer();
     road.StartFrying();
