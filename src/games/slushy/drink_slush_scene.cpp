@@ -113,7 +113,7 @@ void DrinkSlushScene::ButtonNextClicked() {
 }
 
 Routine DrinkSlushScene::LevelCompleted() {
-    BlockTaps();
+    Curtain().BeginFarewell();
     SlushyData().ResetSlushImages();
     co_await Seconds(2);
     Curtain().HideSceneAndLoadNext("HomeScene");
