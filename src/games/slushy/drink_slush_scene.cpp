@@ -89,7 +89,7 @@ void DrinkSlushScene::ButtonNextClicked() {
 }
 
 Routine DrinkSlushScene::LevelCompleted() {
-    BlockTaps();
+    Curtain().BeginFarewell();
     SlushyData().ResetSlushImages();
     co_await Seconds(2);
     Curtain().HideSceneAndLoadNext("HomeScene");
