@@ -427,5 +427,19 @@ TEST_F(PictureFileTest, MissingAndBrokenPicturesAreFaultsThatNameTheFileOnce) {
     EXPECT_THAT(Logs().TakeFaults(), ElementsAre(HasSubstr("absent.picture"), HasSubstr("cut.picture")));
 }
 
+TEST_F(PictureFileTest, AMissingSheetStillHasTheCellsItsFolderListsAndFaultsOnce) {
+    const std::string_view list = "other 2x2\nitems 4x2\n";
+    Bake(kSheetList, std::vector<std::uint8_t>(list.begin(), list.end()));
+    const std::vector<std::uint8_t> header = PackedPicture::Pack(Pixels(64, 64, kRed), 2, 2);
+    Bake("torn.picture", std::span(header).first(8));
+
+    const std::vector<Sprite> items = Sheet(area + "/items");
+    EXPECT_EQ(items.size(), 8);
+    EXPECT_EQ(Sheet(area + "/torn").size(), 1) << "A picture that its folder does not list is one cell";
+    Draw([&](Node canvas) { canvas.Picture("Last", items.back()).Size(100, 100); });
+    EXPECT_EQ(At(0, 0), kClear);
+    EXPECT_THAT(Logs().TakeFaults(), ElementsAre(HasSubstr("items.picture"), HasSubstr("torn.picture")));
+}
+
 }  // namespace
 }  // namespace playhouse
