@@ -39,7 +39,7 @@ protected:
     void OnDragLost() override { StartMoveBack(); }
 
 private:
-    void BeginDrag();
+    void BeginDrag(const PointerEvent& event);
     void EndDrag(const PointerEvent& end);
     void TestTarget();
     Vec2 testPosition() const { return (TestPoint ? *TestPoint : object()).position(); }

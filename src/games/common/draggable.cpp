@@ -11,9 +11,9 @@ constexpr float kShadowReturnsAt = 0.8f;
 
 }  // namespace
 
-void Draggable::Grab() {
+void Draggable::Grab(Vec2 pressedAt) {
     bDrag = true;
-    diffPos = object().position() - Input().pointerInWorld();
+    diffPos = object().position() - ScreenToWorld(pressedAt);
 }
 
 void Draggable::GrabByCentre() {
@@ -43,13 +43,13 @@ Vec2 Draggable::WithinBounds(Vec2 place) const {
             std::clamp(place.y, bounds.min.y, bounds.max.y - headroom)};
 }
 
-void ReturningDraggable::Lift() {
+void ReturningDraggable::Lift(Vec2 pressedAt) {
     StartPosition = object().position();
     // An item that snapped somewhere may be taken again without having been back.
     const Ref<Object> DragItemParent = Find("ActiveItemHolder");
     if (object().parent() != DragItemParent) ParentOld = object().parent();
     object().SetParent(*DragItemParent);
-    Grab();
+    Grab(pressedAt);
     StartRoutine(HideShadow());
 }
 

@@ -21,8 +21,9 @@ public:
     bool dragged() const { return bDrag; }
 
 protected:
-    /// It keeps its present offset from the finger.
-    void Grab();
+    /// It keeps the offset that it had from the finger where the finger came down, `pressedAt` on the screen:
+    /// the part that was touched stays under the finger, however far the finger went before the drag began.
+    void Grab(Vec2 pressedAt);
     /// It comes to lie right under the finger.
     void GrabByCentre();
     /// Says whether it was being held.
@@ -57,7 +58,7 @@ public:
 
 protected:
     /// Remembers where it is, hangs it under the scene's "ActiveItemHolder" and grabs it.
-    void Lift();
+    void Lift(Vec2 pressedAt);
     /// Lets go of it and flies it back, unless it is on its way already.
     Routine MoveBack(float seconds = 0.5f);
 

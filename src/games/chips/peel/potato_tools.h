@@ -31,7 +31,7 @@ protected:
     void OnFocus(bool /*focused*/) override { PutDown(); }
 
 private:
-    void BeginDrag();
+    void BeginDrag(const PointerEvent& event);
     void TestTarget();
 
     float hitPeriod_;
