@@ -45,6 +45,10 @@ void DragItem_to::EndDrag(const PointerEvent& end) {
     if (Dropped(end)) bTestOnlyOnEndDrag ? TestTarget() : StartMoveBack();
 }
 
+void DragItem_to::OnHeld(bool held) {
+    HoldChipsHint(held);
+}
+
 void DragItem_to::StartMoveBack() {
     CancelCall("TestTarget");
     StartRoutine(MoveBack());

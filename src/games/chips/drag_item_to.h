@@ -37,6 +37,7 @@ public:
 
 protected:
     void OnDragLost() override { StartMoveBack(); }
+    void OnHeld(bool held) override;
 
 private:
     void BeginDrag(const PointerEvent& event);

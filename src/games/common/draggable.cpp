@@ -12,13 +12,19 @@ constexpr float kShadowReturnsAt = 0.8f;
 }  // namespace
 
 void Draggable::Grab(Vec2 pressedAt) {
-    bDrag = true;
     diffPos = object().position() - ScreenToWorld(pressedAt);
+    if (!std::exchange(bDrag, true)) OnHeld(true);
 }
 
 void Draggable::GrabByCentre() {
-    bDrag = true;
     diffPos = Vec2{0};
+    if (!std::exchange(bDrag, true)) OnHeld(true);
+}
+
+bool Draggable::LetGo() {
+    if (!std::exchange(bDrag, false)) return false;
+    OnHeld(false);
+    return true;
 }
 
 bool Draggable::Dropped(const PointerEvent& end) {

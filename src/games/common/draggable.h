@@ -27,7 +27,7 @@ protected:
     /// It comes to lie right under the finger.
     void GrabByCentre();
     /// Says whether it was being held.
-    bool LetGo() { return std::exchange(bDrag, false); }
+    bool LetGo();
     /// At the end of a drag: lets go, and says whether the finger put it down there, so that it may land on
     /// what lies beneath. One whose stroke was cut short was put down nowhere, and is lost as when the app
     /// was away.
@@ -36,6 +36,8 @@ protected:
     /// The finger is gone in the middle of a drag: the app was away, or the stroke was cut short. It has been
     /// let go already.
     virtual void OnDragLost() {}
+    /// When it is taken, and when it is let go in whatever way.
+    virtual void OnHeld(bool /*held*/) {}
 
     void OnFrame() override;
     void OnFocus(bool focused) override;

@@ -25,6 +25,10 @@ void PotatoTool::PutDown() {
     SetRunning(false);
 }
 
+void PotatoTool::OnHeld(bool held) {
+    HoldChipsHint(held);
+}
+
 void PotatoTool::TestTarget() {
     if (bIskoriscen) return;
     const std::vector<Ref<Collider>> hits = Physics().OverlapPoint(TestPoint->position());

@@ -29,6 +29,7 @@ protected:
 
     /// Whichever way the focus changes, the finger is gone.
     void OnFocus(bool /*focused*/) override { PutDown(); }
+    void OnHeld(bool held) override;
 
 private:
     void BeginDrag(const PointerEvent& event);
