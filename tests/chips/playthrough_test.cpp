@@ -55,6 +55,17 @@ protected:
         road.Cut();
         road.Next("FryChips");
     }
+    void GoToShelves() {
+        GoToFryer();
+        road.StartFrying();
+        road.SwitchOffAt(0.5f);
+        road.FillPlate();
+        road.Next("AddSpices");
+        road.RunMachine("spices");
+        road.Next("PackingMachine");
+        road.RunMachine("packing");
+        road.Next("ShelvesScene");
+    }
     void AnswerHome(std::string_view button) { Press(OnPopUp("PopUpAreYouSure", button)); }
     /// Whether the hand of a hint shows at some moment within that time.
     bool HintWithin(float seconds) {
@@ -425,6 +436,95 @@ TEST_F(Chips, APopUpHoldsTheFryerWhereverItIsInItsWork) {
     EXPECT_NEAR(Time().elapsed() - resumed, kInTheOil - kMoments[2], 0.3f);
     road.SwitchOffAt(0.4f);
     road.FillPlate();
+}
+
+TEST_F(Chips, TheBackKeyAsksAsSoonAsEachSceneShowsAndWhileTheCutPotatoFliesOff) {
+    bool allCut = false;
+    const auto shows = [this] { Until("the scene to show", [] { return !IsSceneCovered(); }); };
+    // Each moment follows the one before, on the way through the game.
+    const std::vector<Station> moments{
+        {"Garden", shows},
+        {"PeelPotato",
+         [&] {
+             road.Dig();
+             road.Next("PeelPotato");
+             shows();
+         }},
+        {"CutPotato",
+         [&] {
+             road.Hook();
+             road.Wash();
+             road.Dry();
+             road.Peel();
+             road.Next("CutPotato");
+             shows();
+         }},
+        {"the last cut",
+         [&] {
+             Find<CuttingBoard>()->onAllCut.Add([&] { allCut = true; });
+             road.Cut();
+             Until("the last potato to fly off", [&] { return allCut; });
+         }},
+        {"FryChips",
+         [&] {
+             road.Next("FryChips");
+             shows();
+         }},
+        {"AddSpices",
+         [&] {
+             road.StartFrying();
+             road.SwitchOffAt(0.5f);
+             road.FillPlate();
+             road.Next("AddSpices");
+             shows();
+         }},
+        {"PackingMachine",
+         [&] {
+             road.RunMachine("spices");
+             road.Next("PackingMachine");
+             shows();
+         }},
+        {"ShelvesScene",
+         [&] {
+             road.RunMachine("packing");
+             road.Next("ShelvesScene");
+             shows();
+         }},
+    };
+    for (const auto& [moment, reach] : moments) {
+        reach();
+        Back();
+        Wait(0.1f);
+        EXPECT_EQ(Menus().activeMenu, "PopUpAreYouSure") << "the back key asked nothing in " << moment;
+        if (IsPopUpOpen()) AnswerHome("ButtonNo");
+    }
+    road.StockShelves();
+    road.Next("HomeScene_to");
+}
+
+TEST_F(Chips, YesLeavesAsTheCurtainClosesAndOnlyTheFryerFirstWaitsForItsPauseToEnd) {
+    // The curtain's closing, and the second after Yes that the fryer's pause lasts.
+    constexpr float kClosing = 1.2f;
+    constexpr float kFryerHeld = 1;
+    const std::vector<std::pair<Station, float>> scenes{
+        {{"Garden", [] {}}, kClosing},
+        {{"PeelPotato", [this] { GoToSink(); }}, kClosing},
+        {{"FryChips", [this] { GoToFryer(); }}, kClosing + kFryerHeld},
+        {{"ShelvesScene", [this] { GoToShelves(); }}, kClosing},
+    };
+    for (const auto& [scene, seconds] : scenes) {
+        const auto& [name, reach] = scene;
+        reach();
+        ASSERT_EQ(Scenes().active(), name);
+        road.AskForHome();
+        AnswerHome("ButtonYes");
+        const double answered = Time().elapsed();
+        Until("HomeScene_to");
+        // The relay takes a frame or two.
+        EXPECT_NEAR(Time().elapsed() - answered, seconds, 0.1f) << name;
+        Press("ButtonPlay");
+        Until("Garden");
+    }
 }
 
 TEST_F(Chips, TheBackKeyClosesTheMoreGamesNoticeAndTheFryingGoesOn) {
