@@ -36,10 +36,30 @@ foreach(source IN LISTS sources)
         playhouse_asset(${drawing}.png ${content_dir}/${source} COMMAND ${RSVG_CONVERT} --output <out> <in>)
         playhouse_asset(${picture}.picture ${assets_dir}/${drawing}.png
             COMMAND playhouse-pack <in> <out> DEPENDS playhouse-pack)
+        if(drawing MATCHES "^(.+)/([^/]+)\\.([0-9]+x[0-9]+)$")
+            list(APPEND sheet_folders ${CMAKE_MATCH_1})
+            list(APPEND sheets "${CMAKE_MATCH_1}/${CMAKE_MATCH_2} ${CMAKE_MATCH_3}")
+        endif()
     elseif(source MATCHES "^([^/]+)/sound/(.+)\\.(abc|sox)$")
         playhouse_asset(${CMAKE_MATCH_1}/${CMAKE_MATCH_2}.wav ${content_dir}/${source}
             COMMAND ${PROJECT_SOURCE_DIR}/tools/bake/sound.sh <in> <out> DEPENDS ${sound_tools})
     endif()
+endforeach()
+
+# Each folder lists its sheets' grids, "stickers 4x2" a line, so that a sheet whose picture is lost or broken
+# still has its cells. Each list is written only when it changes.
+list(REMOVE_DUPLICATES sheet_folders)
+set(sheet_lists "")
+foreach(folder IN LISTS sheet_folders)
+    set(lines "")
+    foreach(sheet IN LISTS sheets)
+        string(REGEX MATCH "^(.+)/([^/]+)$" ignored "${sheet}")
+        if(CMAKE_MATCH_1 STREQUAL folder)
+            string(APPEND lines "${CMAKE_MATCH_2}\n")
+        endif()
+    endforeach()
+    file(CONFIGURE OUTPUT ${assets_dir}/${folder}/sheets.txt CONTENT "${lines}" @ONLY)
+    list(APPEND sheet_lists ${assets_dir}/${folder}/sheets.txt)
 endforeach()
 
 find_file(LATIN_FONT Quicksand-Bold.ttf PATH_SUFFIXES share/fonts/truetype/quicksand REQUIRED)
@@ -51,7 +71,7 @@ add_custom_target(assets ALL DEPENDS ${assets})
 
 # Removing a source configures the build again; what was baked from it must not linger and hide the loss.
 file(GLOB_RECURSE stale ${assets_dir}/*)
-list(REMOVE_ITEM stale ${assets})
+list(REMOVE_ITEM stale ${assets} ${sheet_lists})
 if(stale)
     file(REMOVE ${stale})
 endif()

@@ -158,14 +158,19 @@ TEST_F(Programs, WithoutAHomeFolderTheGameKeepsNothingAndSaysSo) {
               "Quorvane Playhouse cannot start: there is no display\n");
 }
 
-TEST_F(Programs, AStartRemovesTheDraftsThatAKilledWriteLeft) {
+TEST_F(Programs, AStartRemovesTheDraftsThatAKilledWriteLeftAndNothingElse) {
     const pid_t gone = fork();
     if (gone == 0) _exit(0);
     waitpid(gone, nullptr, 0);
-    const fs::path draft = folder.path() / fmt::format("data/pictures/a.png.{}.part", gone);
+    const fs::path data = folder.path() / "data";
+    const fs::path draft = data / fmt::format("pictures/a.png.{}.quorvane-draft", gone);
+    const std::vector<fs::path> others{data / "thesis.1999.part", data / "Photos/IMG_0001.jpg.31337.part",
+                                       data / fmt::format("Photos/IMG_0002.jpg.{}.part", gone)};
+    for (const fs::path& file : others) ASSERT_TRUE(WriteFileWhole(file, std::vector<std::uint8_t>(100)));
     ASSERT_TRUE(WriteFileWhole(draft, std::vector<std::uint8_t>(100)));
     EXPECT_EQ(Run("playhouse-drive --data-dir data", "until menu\n"), 0) << errors;
     EXPECT_FALSE(fs::exists(draft));
+    for (const fs::path& file : others) EXPECT_TRUE(fs::exists(file)) << "another program's " << file;
 }
 
 TEST_F(Programs, TheDriverPlaysLooksAndKeepsItsDataFolder) {

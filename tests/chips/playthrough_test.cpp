@@ -55,6 +55,17 @@ protected:
         road.Cut();
         road.Next("FryChips");
     }
+    void GoToShelves() {
+        GoToFryer();
+        road.StartFrying();
+        road.SwitchOffAt(0.5f);
+        road.FillPlate();
+        road.Next("AddSpices");
+        road.RunMachine("spices");
+        road.Next("PackingMachine");
+        road.RunMachine("packing");
+        road.Next("ShelvesScene");
+    }
     void AnswerHome(std::string_view button) { Press(OnPopUp("PopUpAreYouSure", button)); }
     /// Whether the hand of a hint shows at some moment within that time.
     bool HintWithin(float seconds) {
@@ -201,6 +212,94 @@ TEST_F(Chips, WaterAndAirWorkOnlyWhereTheyLandAndTheyLeaveTheNozzleTowardThePota
     }
 }
 
+TEST_F(Chips, NoHandIsDrawnOverAHeldToolAndItComesBackWhenTheToolIsLetGoUnused) {
+    // Below the potato and far from where the peeler goes.
+    constexpr Vec2 kAway{650, 250};
+    const auto holdAway = [&](const char* tool) {
+        Until("the hand", [] { return Tutorial_to::Instance()->showing(); });
+        Down(tool);
+        Move(0.3f, kAway);
+        EXPECT_FALSE(HintWithin(8)) << "a hand was drawn over the held " << tool;
+        Up();
+        EXPECT_TRUE(HintWithin(6)) << "no hand came back once the " << tool << " was let go";
+    };
+    GoToSink();
+    road.Hook();
+    holdAway("Hose");
+    road.Wash();
+    road.Dry();
+    holdAway("Peeler");
+    road.Peel();
+}
+
+/// How a child copies the hand: how often its finger reports where it is, and how long it takes.
+struct Copy {
+    const char* name;
+    float movesPerSecond;
+    float seconds;
+
+    friend void PrintTo(const Copy& copy, std::ostream* out) { *out << copy.name; }
+};
+
+class SinkHands : public Chips, public testing::WithParamInterface<Copy> {
+protected:
+    /// Takes what lies where the hand's fingertip starts, and brings it to where the fingertip ends. The
+    /// finger stays down.
+    void FollowHand(int marker) {
+        const PointerTutorial& hints = *Tutorial_to::Instance();
+        const Vec2 from = Spot(*hints.tutStartPos.at(marker)).pixel();
+        const Vec2 to = Spot(*hints.tutEndPos.at(marker)).pixel();
+        movesPerSecond = GetParam().movesPerSecond;
+        Down(from);
+        Move(GetParam().seconds, to);
+        movesPerSecond = 0;
+    }
+    void UntilToolAtRest(const char* tool) {
+        Until("the tool", [&] { return Find(tool) && Find<PotatoTool>(tool)->enabled(); });
+        Until("the potato at rest", [] {
+            const Animator& holder = *Find<PeelPotatoScene>()->animPotatoHolder;
+            return holder.state() == "Show" && holder.normalizedTime() >= 1;
+        });
+    }
+};
+
+TEST_P(SinkHands, EachEndsWhereItsToolHeldAtTheFingertipWorksOnThePotato) {
+    constexpr int kWashHint = 1, kDryHint = 1, kPeelHint = 2;
+    constexpr float kFirstHitSeconds = 1;
+    const auto sink = [] { return Find<PeelPotatoScene>(); };
+    GoToSink();
+    road.Hook();
+
+    UntilToolAtRest("Hose");
+    FollowHand(kWashHint);
+    Until(
+        "the hose to wash the potato", [&] { return sink()->dirtWashPhase > 0; }, kFirstHitSeconds);
+    Until(
+        "clean potatoes", [] { return !Find("Hose"); }, 90);
+    Up();
+
+    UntilToolAtRest("Blower");
+    FollowHand(kDryHint);
+    Until(
+        "the blower to dry the potato", [&] { return sink()->dryingPhase > 0; }, kFirstHitSeconds);
+    Until(
+        "dry potatoes", [] { return !Find("Blower"); }, 90);
+    Up();
+
+    Until("the peeler", [] { return DragItem_to::gateOpen(); });
+    FollowHand(kPeelHint);
+    // It trails after the finger, and is put down where it has come to.
+    Wait(0.5f);
+    Up();
+    Until(
+        "the peeler to peel the potato", [&] { return sink()->peelingPhase > 0; }, kFirstHitSeconds);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chips, SinkHands,
+                         testing::Values(Copy{"AtTwelveMovesASecond", 12, 0.8f},
+                                         Copy{"AtSixMovesASecond", 6, 0.8f}, Copy{"InAFlick", 12, 0.2f}),
+                         [](const auto& test) { return test.param.name; });
+
 TEST_F(Chips, TheToolsFallSilentWhenTheDragEnds) {
     GoToSink();
     road.Hook();
@@ -337,6 +436,95 @@ TEST_F(Chips, APopUpHoldsTheFryerWhereverItIsInItsWork) {
     EXPECT_NEAR(Time().elapsed() - resumed, kInTheOil - kMoments[2], 0.3f);
     road.SwitchOffAt(0.4f);
     road.FillPlate();
+}
+
+TEST_F(Chips, TheBackKeyAsksAsSoonAsEachSceneShowsAndWhileTheCutPotatoFliesOff) {
+    bool allCut = false;
+    const auto shows = [this] { Until("the scene to show", [] { return !IsSceneCovered(); }); };
+    // Each moment follows the one before, on the way through the game.
+    const std::vector<Station> moments{
+        {"Garden", shows},
+        {"PeelPotato",
+         [&] {
+             road.Dig();
+             road.Next("PeelPotato");
+             shows();
+         }},
+        {"CutPotato",
+         [&] {
+             road.Hook();
+             road.Wash();
+             road.Dry();
+             road.Peel();
+             road.Next("CutPotato");
+             shows();
+         }},
+        {"the last cut",
+         [&] {
+             Find<CuttingBoard>()->onAllCut.Add([&] { allCut = true; });
+             road.Cut();
+             Until("the last potato to fly off", [&] { return allCut; });
+         }},
+        {"FryChips",
+         [&] {
+             road.Next("FryChips");
+             shows();
+         }},
+        {"AddSpices",
+         [&] {
+             road.StartFrying();
+             road.SwitchOffAt(0.5f);
+             road.FillPlate();
+             road.Next("AddSpices");
+             shows();
+         }},
+        {"PackingMachine",
+         [&] {
+             road.RunMachine("spices");
+             road.Next("PackingMachine");
+             shows();
+         }},
+        {"ShelvesScene",
+         [&] {
+             road.RunMachine("packing");
+             road.Next("ShelvesScene");
+             shows();
+         }},
+    };
+    for (const auto& [moment, reach] : moments) {
+        reach();
+        Back();
+        Wait(0.1f);
+        EXPECT_EQ(Menus().activeMenu, "PopUpAreYouSure") << "the back key asked nothing in " << moment;
+        if (IsPopUpOpen()) AnswerHome("ButtonNo");
+    }
+    road.StockShelves();
+    road.Next("HomeScene_to");
+}
+
+TEST_F(Chips, YesLeavesAsTheCurtainClosesAndOnlyTheFryerFirstWaitsForItsPauseToEnd) {
+    // The curtain's closing, and the second after Yes that the fryer's pause lasts.
+    constexpr float kClosing = 1.2f;
+    constexpr float kFryerHeld = 1;
+    const std::vector<std::pair<Station, float>> scenes{
+        {{"Garden", [] {}}, kClosing},
+        {{"PeelPotato", [this] { GoToSink(); }}, kClosing},
+        {{"FryChips", [this] { GoToFryer(); }}, kClosing + kFryerHeld},
+        {{"ShelvesScene", [this] { GoToShelves(); }}, kClosing},
+    };
+    for (const auto& [scene, seconds] : scenes) {
+        const auto& [name, reach] = scene;
+        reach();
+        ASSERT_EQ(Scenes().active(), name);
+        road.AskForHome();
+        AnswerHome("ButtonYes");
+        const double answered = Time().elapsed();
+        Until("HomeScene_to");
+        // The relay takes a frame or two.
+        EXPECT_NEAR(Time().elapsed() - answered, seconds, 0.1f) << name;
+        Press("ButtonPlay");
+        Until("Garden");
+    }
 }
 
 TEST_F(Chips, TheBackKeyClosesTheMoreGamesNoticeAndTheFryingGoesOn) {

@@ -5,17 +5,6 @@
 namespace playhouse {
 namespace {
 
-/// The scenes of each game after its home scene. A child may put the phone down, or pick it up, in any.
-const std::map<std::string_view, std::vector<const char*>> kScenes{
-    {"slushy",
-     {"CupDecoration", "SelectFlavor", "SlushDecoration", "DrinkSlush", "MakeIce", "CutFruit", "MixSlush"}},
-    {"tattoo", {"SelectModel", "Hospital", "Select Place", "TattooSalon", "TattooPicture"}},
-    {"cotton", {"Gameplay", "Gameplay2"}},
-    {"nails", {"GameplayHand", "GameplayFinger", "GameplayFinal"}},
-    {"chips",
-     {"Garden", "PeelPotato", "CutPotato", "FryChips", "AddSpices", "PackingMachine", "ShelvesScene"}},
-};
-
 /// A game, and whether locked things are opened by videos.
 class EveryScene : public Playthrough, public testing::WithParamInterface<std::tuple<Door, bool>> {
 protected:
@@ -27,7 +16,8 @@ protected:
 TEST_P(EveryScene, AMonkeyFromItsStartBreaksNothingAndTheHubCanBeFound) {
     constexpr float kMaulingSeconds = 60;
     Boot();
-    for (const char* scene : kScenes.at(door().area)) {
+    // A child may put the phone down, or pick it up, in any.
+    for (const char* scene : door().scenes) {
         SCOPED_TRACE(scene);
         EnterGame(*this, door());
         Load(scene);

@@ -2,6 +2,7 @@
 #include "framework/framework.h"
 #include "framework/game/global_variables_to.h"
 #include "framework/menu/menu_managers.h"
+#include "framework/menu/settings_menu_to.h"
 #include "tests/support/doors.h"
 
 namespace playhouse {
@@ -29,7 +30,11 @@ struct Managers : Playthrough {
     }
 
     static void WithMessageOnly(const Stage&) {}
-    static void WithPanel(const Stage& stage) { chips::SettingsPanel(stage); }
+    /// The panel, in a scene whose work its popups hold, as they hold the fryer's.
+    static void WithFryer(const Stage& stage) {
+        stage.camera.Add<HeldByPopUps>();
+        chips::SettingsPanel(stage);
+    }
     static bool Paused() { return Shared<GlobalVariables_to>().bPauseGame; }
 };
 
@@ -50,7 +55,7 @@ TEST_F(Managers, TheBackKeyClosesAPopUpInEveryGameThatHasTheKey) {
 }
 
 TEST_F(Managers, InTheChipsGameTheBackKeyOpensThePromptRestsTwoSecondsAndConfirmsIt) {
-    Visit(kChipsDoor, Game::Chips, "Bare", WithPanel);
+    Visit(kChipsDoor, Game::Chips, "Bare", WithFryer);
     Back();
     EXPECT_TRUE(Paused());
     Back();
@@ -62,8 +67,8 @@ TEST_F(Managers, InTheChipsGameTheBackKeyOpensThePromptRestsTwoSecondsAndConfirm
     EXPECT_THAT(EscapeButonFunctionStack(), ElementsAre("ExitGame"));
 }
 
-TEST_F(Managers, TheSettingsPanelHoldsTheGameForAsLongAsAPopUpIsOpen) {
-    Visit(kChipsDoor, Game::Chips, "Bare", WithPanel);
+TEST_F(Managers, TheSettingsPanelHoldsTheFryingForAsLongAsAPopUpIsOpen) {
+    Visit(kChipsDoor, Game::Chips, "Bare", WithFryer);
     Press("ButtonSettings");
     UntilTouchable("ButtonMoreGames");
     Shot("framework/chips_settings");

@@ -52,13 +52,19 @@ TEST(Files, DraftsThatAKilledWriterLeftAreRemovedAndOthersKept) {
     if (gone == 0) _exit(0);
     waitpid(gone, nullptr, 0);
     const auto draft = [&](std::string_view name, auto writer) {
-        return folder.path() / fmt::format("{}.{}.part", name, writer);
+        return folder.path() / fmt::format("{}.{}.quorvane-draft", name, writer);
     };
 
     const std::vector<fs::path> stale{draft("pictures/a.png", gone), draft("PDV_cashe/1.bytes", getpid())};
-    const std::vector<fs::path> kept{draft("b.png", getppid()), draft("c.png", "x1"),
-                                     draft("a/b/c.png", gone), folder.path() / "notes.part",
-                                     folder.path() / "pictures/a.png"};
+    // Other programs name their drafts much as the game once did.
+    const std::vector<fs::path> kept{draft("b.png", getppid()),
+                                     draft("c.png", "x1"),
+                                     draft("a/b/c.png", gone),
+                                     folder.path() / "pictures/a.png",
+                                     folder.path() / "notes.part",
+                                     folder.path() / "thesis.1999.part",
+                                     folder.path() / "Photos/IMG_0001.jpg.31337.part",
+                                     folder.path() / fmt::format("Photos/IMG_0002.jpg.{}.part", gone)};
     for (const auto* files : {&stale, &kept}) {
         for (const fs::path& file : *files) ASSERT_TRUE(WriteFileWhole(file, Bytes{1}));
     }

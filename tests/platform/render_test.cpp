@@ -392,6 +392,21 @@ TEST_F(PictureFileTest, SheetCellsGoInReadingOrderAndNeverBleed) {
     EXPECT_TRUE(held.expired());
 }
 
+TEST_F(PictureFileTest, TheOpaqueAreaOfACellIsCountedFromItsCornerAndLeavesOutFainterPixels) {
+    constexpr Rgba kFaint{255, 255, 255, 40};
+    const TextureRef sheet = Painted(32, 32, [](int x, int y) {
+        const glm::ivec2 inCell(x - 16, y - 16);
+        if (inCell == glm::ivec2(3, 5) || inCell == glm::ivec2(9, 12)) return kSolid;
+        return inCell == glm::ivec2(14, 1) ? kFaint : kClear;
+    });
+    Bake("items.picture", PackedPicture::Pack(sheet->pixels(), 2, 2));
+    const Sprite cell(area + "/items", 1);
+    EXPECT_EQ(cell.OpaqueArea(0.5f), (Rect{{3, 5}, {10, 13}}));
+    EXPECT_EQ(cell.OpaqueArea(0.1f), (Rect{{3, 1}, {15, 13}}));
+    EXPECT_EQ(Sprite(area + "/items", 0).OpaqueArea(0.1f), std::nullopt);
+    EXPECT_EQ(Sprite(sheet).OpaqueArea(0.5f), (Rect{{19, 21}, {26, 29}}));
+}
+
 TEST_F(PictureFileTest, EveryPixelComesBackAsItWasPacked) {
     const TextureRef sheet = Painted(21, 150, [](int x, int y) {
         return Rgba{std::uint8_t(x), std::uint8_t(y), std::uint8_t(x * y), std::uint8_t(x + y)};
@@ -410,6 +425,20 @@ TEST_F(PictureFileTest, MissingAndBrokenPicturesAreFaultsThatNameTheFileOnce) {
     Redraw();
     EXPECT_EQ(At(0, 0), kClear);
     EXPECT_THAT(Logs().TakeFaults(), ElementsAre(HasSubstr("absent.picture"), HasSubstr("cut.picture")));
+}
+
+TEST_F(PictureFileTest, AMissingSheetStillHasTheCellsItsFolderListsAndFaultsOnce) {
+    const std::string_view list = "other 2x2\nitems 4x2\n";
+    Bake(kSheetList, std::vector<std::uint8_t>(list.begin(), list.end()));
+    const std::vector<std::uint8_t> header = PackedPicture::Pack(Pixels(64, 64, kRed), 2, 2);
+    Bake("torn.picture", std::span(header).first(8));
+
+    const std::vector<Sprite> items = Sheet(area + "/items");
+    EXPECT_EQ(items.size(), 8);
+    EXPECT_EQ(Sheet(area + "/torn").size(), 1) << "A picture that its folder does not list is one cell";
+    Draw([&](Node canvas) { canvas.Picture("Last", items.back()).Size(100, 100); });
+    EXPECT_EQ(At(0, 0), kClear);
+    EXPECT_THAT(Logs().TakeFaults(), ElementsAre(HasSubstr("items.picture"), HasSubstr("torn.picture")));
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <atomic>
 #include <csignal>
+#include <fstream>
+#include <map>
 
 #include "platform/store/files.h"
 #include "platform/store/scratch_folder.h"
@@ -35,10 +37,90 @@ void RunSql(const fs::path& file, const char* sql) {
     sqlite3_close(database);
 }
 
+/// The names of the objects in a database, as another program would list them.
+std::vector<std::string> ObjectsIn(const fs::path& file) {
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    sqlite3_stmt* names = nullptr;
+    sqlite3_prepare_v2(database, "SELECT type || ' ' || name FROM sqlite_schema ORDER BY 1", -1, &names,
+                       nullptr);
+    std::vector<std::string> objects;
+    while (sqlite3_step(names) == SQLITE_ROW)
+        objects.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(names, 0)));
+    sqlite3_finalize(names);
+    sqlite3_close(database);
+    return objects;
+}
+
 void SaveFiftyGems(const fs::path& file) {
     Store store(file.parent_path(), nullptr);
     store.SetInt("Gems", 50);
     store.Commit();
+}
+
+/// Runs `write` in a process that is killed after it, without closing what it opened. A killed writer
+/// leaves the store's write-ahead log behind.
+void KilledAfter(const std::function<void()>& write) {
+    const pid_t writer = fork();
+    if (writer == 0) {
+        write();
+        raise(SIGKILL);
+    }
+    waitpid(writer, nullptr, 0);
+}
+
+/// What a newer SQLite would write at the header's write-version byte, which this one may only read.
+void MarkAsOfANewerFormat(const fs::path& file) {
+    constexpr std::streamoff kWriteVersion = 18;
+    constexpr char kNewerVersion = 3;
+    std::fstream header(file, std::ios::in | std::ios::out | std::ios::binary);
+    header.seekp(kWriteVersion);
+    header.put(kNewerVersion);
+}
+
+/// Links the file that SQLite keeps beside the store, under `suffix`, to another program's file.
+void LinkElsewhere(const fs::path& file, std::string_view suffix) {
+    const fs::path target = file.parent_path().parent_path() / "elsewhere" / fmt::format("notes{}", suffix);
+    ASSERT_TRUE(WriteFileWhole(target, std::vector<std::uint8_t>(4096, 'n')));
+    fs::create_symlink(target, file.string() + std::string(suffix));
+}
+
+using Files = std::map<fs::path, std::optional<std::vector<std::uint8_t>>>;
+
+Files FilesIn(const fs::path& folder) {
+    Files files;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error))
+        files.emplace(entry->path(), ReadFile(entry->path()));
+    return files;
+}
+
+/// How long the checks in a child process may take. A child that takes longer waits for ever, as on a pipe,
+/// and says so and fails, where the parent would wait with it.
+constexpr unsigned kChildSeconds = 10;
+void OnChildDeadline(int) {
+    constexpr std::string_view kLine =
+        "Still running after 10 s: a check waits for ever, as a read of a pipe would.\n";
+    [[maybe_unused]] const auto written = write(STDERR_FILENO, kLine.data(), kLine.size());
+    _exit(EXIT_FAILURE);
+}
+
+/// Runs in a child process: shows the checks that failed there, since the parent sees only how it ended.
+[[noreturn]] void RunAndReport(const std::function<void()>& checks) {
+    std::signal(SIGALRM, OnChildDeadline);
+    alarm(kChildSeconds);
+    const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
+    const int before = result.total_part_count();
+    checks();
+    bool failed = false;
+    for (int part = before; part < result.total_part_count(); ++part) {
+        const testing::TestPartResult& check = result.GetTestPartResult(part);
+        if (!check.failed()) continue;
+        failed = true;
+        fmt::print(stderr, "{}:{}: {}\n", check.file_name() ? check.file_name() : "?", check.line_number(),
+                   check.message());
+    }
+    _exit(failed ? EXIT_FAILURE : EXIT_SUCCESS);
 }
 
 class StoreTest : public testing::Test {
@@ -53,9 +135,9 @@ protected:
         store.Commit();
     }
 
-    /// Runs checks that change the process's rights or limits.
+    /// Runs checks that change the process's rights or limits, or that might wait for ever.
     static void InChildProcess(const std::function<void()>& checks) {
-        EXPECT_EXIT((checks(), _exit(HasFailure())), testing::ExitedWithCode(0), "");
+        EXPECT_EXIT(RunAndReport(checks), testing::ExitedWithCode(0), "");
     }
 
     ScratchFolder scratch;
@@ -122,6 +204,56 @@ TEST_F(StoreTest, EveryDamagedFileIsKeptAsideAndTheGameStartsFresh) {
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(ReadFile(fmt::format("{}.damaged-{}", file.string(), i + 1)), damaged[i]);
     }
+}
+
+TEST_F(StoreTest, WhatAKilledSettingAsideLeftAloneIsNotReplacedByTheNextStoreSetAside) {
+    SaveGems(1);
+    KilledAfter([&] {
+        Store store = Open();
+        store.SetInt("Gems", 50);
+        store.Commit();
+        raise(SIGKILL);
+    });
+    // Killed after moving the log: the store itself stays, and is used again.
+    const std::string loneLog = file.string() + ".damaged-1-wal";
+    fs::rename(file.string() + "-wal", loneLog);
+    const auto logBytes = ReadFile(loneLog);
+    ASSERT_THAT(logBytes, testing::Optional(testing::Not(IsEmpty())));
+    // Then another program makes the store one that cannot be written, and is killed too.
+    KilledAfter([&] {
+        sqlite3* database = nullptr;
+        sqlite3_open(file.c_str(), &database);
+        sqlite3_exec(
+            database,
+            "CREATE TRIGGER frozen BEFORE INSERT ON preferences BEGIN SELECT RAISE(ABORT, 'no'); END",
+            nullptr, nullptr, nullptr);
+        raise(SIGKILL);
+    });
+
+    EXPECT_FALSE(Open().Has("Gems"));
+    EXPECT_THAT(notices, ElementsAre(HasSubstr("kept as " + file.string() + ".damaged-2;")));
+    EXPECT_EQ(ReadFile(loneLog), logBytes);
+    EXPECT_TRUE(fs::exists(file.string() + ".damaged-2-wal"));
+}
+
+TEST_F(StoreTest, AStoreWithSomethingHarmlessBesideTheGamesTableIsUsedAsItIs) {
+    for (const char* addition : {"CREATE INDEX byValue ON preferences (value)", "ANALYZE",
+                                 "CREATE TABLE notes (text); INSERT INTO notes VALUES ('kept')",
+                                 "ALTER TABLE preferences ADD COLUMN changed TEXT DEFAULT 'never'"}) {
+        fs::remove_all(folder);
+        SaveGems(50);
+        RunSql(file, addition);
+        const auto objects = ObjectsIn(file);
+        {
+            Store store = Open();
+            EXPECT_EQ(store.GetInt("Gems"), 50) << addition;
+            store.SetInt("Gems", 7);
+            store.Commit();
+        }
+        EXPECT_EQ(Open().GetInt("Gems"), 7) << addition;
+        EXPECT_EQ(ObjectsIn(file), objects) << addition;
+    }
+    EXPECT_THAT(notices, IsEmpty());
 }
 
 TEST_F(StoreTest, AnIntegerTooWideForTheGameReadsAsTheFallbackAndIsKept) {
@@ -194,27 +326,61 @@ const BadStore kBadStores[] = {
          RunSql(file,
                 "CREATE TABLE songs (title TEXT, seconds INTEGER); INSERT INTO songs VALUES ('Lullaby', 95)");
      }},
+    {"NewerFormat",
+     [](const fs::path& file) {
+         SaveFiftyGems(file);
+         MarkAsOfANewerFormat(file);
+     }},
+    {"LinkForItsLog",
+     [](const fs::path& file) {
+         SaveFiftyGems(file);
+         LinkElsewhere(file, "-wal");
+     }},
+    {"LinkForItsSharedMemory",
+     [](const fs::path& file) {
+         SaveFiftyGems(file);
+         LinkElsewhere(file, "-shm");
+     }},
+    {"ValuesTurnedToText",
+     [](const fs::path& file) {
+         RunSql(file,
+                "CREATE TABLE preferences (key TEXT PRIMARY KEY, value TEXT) WITHOUT ROWID;"
+                "INSERT INTO preferences VALUES ('Gems', 50)");
+     }},
+    {"KeysThatRepeat",
+     [](const fs::path& file) {
+         RunSql(file, "CREATE TABLE preferences (key, value); INSERT INTO preferences VALUES ('Gems', 50)");
+     }},
 };
+
+void PrintTo(const BadStore& store, std::ostream* out) {
+    *out << store.name;
+}
 
 class BadStoreTest : public StoreTest, public testing::WithParamInterface<BadStore> {};
 
 TEST_P(BadStoreTest, IsSetAsideUntouchedAndTheGameStartsFreshAndSaves) {
-    fs::create_directories(folder);
-    GetParam().make(file);
-    const fs::file_type kind = fs::symlink_status(file).type();
-    const auto bytes = ReadFile(file);
-    {
-        Store store = Open();
-        EXPECT_FALSE(store.Has("Gems"));
-        store.SetInt("Gems", 7);
-        store.Commit();
-    }
-    EXPECT_EQ(Open().GetInt("Gems"), 7);
-    EXPECT_THAT(notices, ElementsAre(HasSubstr("kept as")));
+    InChildProcess([&] {
+        fs::create_directories(folder);
+        GetParam().make(file);
+        const fs::file_type kind = fs::symlink_status(file).type();
+        const auto bytes = ReadFile(file);
+        const fs::path elsewhere = scratch.path() / "elsewhere";
+        const Files others = FilesIn(elsewhere);
+        {
+            Store store = Open();
+            EXPECT_FALSE(store.Has("Gems"));
+            store.SetInt("Gems", 7);
+            store.Commit();
+        }
+        EXPECT_EQ(Open().GetInt("Gems"), 7);
+        EXPECT_THAT(notices, ElementsAre(HasSubstr("kept as")));
 
-    const fs::path aside = file.string() + ".damaged-1";
-    EXPECT_EQ(fs::symlink_status(aside).type(), kind);
-    EXPECT_EQ(ReadFile(aside), bytes);
+        const fs::path aside = file.string() + ".damaged-1";
+        EXPECT_EQ(fs::symlink_status(aside).type(), kind);
+        EXPECT_EQ(ReadFile(aside), bytes);
+        EXPECT_EQ(FilesIn(elsewhere), others) << "A file that a link beside the store leads to was written";
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, BadStoreTest, testing::ValuesIn(kBadStores),
@@ -323,6 +489,40 @@ TEST_F(StoreTest, ChangesMadeWhileTheDiskIsFullAreSavedOnceThereIsRoom) {
         EXPECT_THAT(notices, ElementsAre(HasSubstr("without saving")));
     });
     EXPECT_THAT(Open().Keys(), ElementsAre("a", "b"));
+}
+
+TEST_F(StoreTest, TwoCopiesStartedTogetherOnABadStoreSetItAsideOnceAndBothSaveInTheNewOne) {
+    constexpr int kRounds = 20;
+    for (int round = 0; round < kRounds; ++round) {
+        const BadStore& bad = kBadStores[round % std::size(kBadStores)];
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        bad.make(file);
+        int start[2];
+        ASSERT_EQ(pipe(start), 0);
+        std::vector<pid_t> copies;
+        for (const char* key : {"first", "second"}) {
+            copies.push_back(fork());
+            if (copies.back() != 0) continue;
+            close(start[1]);
+            char ignored = 0;
+            [[maybe_unused]] const auto started = read(start[0], &ignored, 1);
+            {
+                Store store(folder, nullptr);
+                store.SetInt(key, 1);
+                store.Commit();
+            }
+            _exit(0);
+        }
+        close(start[0]);
+        close(start[1]);  // Both start now.
+        for (const pid_t copy : copies) waitpid(copy, nullptr, 0);
+
+        EXPECT_THAT(Open().Keys(), ElementsAre("first", "second")) << bad.name;
+        EXPECT_TRUE(fs::exists(fs::symlink_status(file.string() + ".damaged-1"))) << bad.name;
+        EXPECT_FALSE(fs::exists(fs::symlink_status(file.string() + ".damaged-2"))) << bad.name;
+    }
+    EXPECT_THAT(notices, IsEmpty());
 }
 
 TEST_F(StoreTest, AKillAtAnyMomentLeavesOneWholeRecentFrame) {

@@ -134,6 +134,22 @@ TEST_F(Slushy, AfterNextAndBeforeTheCurtainTheBackKeyAsksNothingAndTheWayGoesOn)
     ExpectTheFarewellToIgnoreTheBackKey(*this, "SelectFlavor");
 }
 
+TEST_F(Slushy, WhileTheStrawsArriveTheBackKeyAsksAndNoLetsThemCome) {
+    constexpr float kStrawsArrive = 3;
+    Begin();
+    GoToToppings();
+    Press("TopButtonsHolder/ButtonNext");
+    Wait(0.5f);
+    Back();
+    Wait(0.1f);
+    EXPECT_EQ(Menus().activeMenu, "PopUpAreYouSure") << "the back key asked nothing";
+    if (IsPopUpOpen()) Press(OnPopUp("PopUpAreYouSure", "ButtonNo"));
+    // The answer lets taps through before the straws can be taken, as every answer to the question does.
+    Wait(kStrawsArrive);
+    road.PlaceStraw(3);
+    road.Next("DrinkSlush");
+}
+
 TEST_F(Slushy, AStickerIsScaledTurnedAndDeletedByItsHandles) {
     Begin();
     road.AddSticker(1, kCup);

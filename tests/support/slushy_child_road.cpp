@@ -1,5 +1,7 @@
 #include "tests/support/slushy_child_road.h"
 
+#include <bitset>
+
 #include "framework/framework.h"
 #include "tests/support/child_knife.h"
 #include "tests/support/doors.h"
@@ -51,6 +53,38 @@ ChildFinger::LooksDone CupLooksFull(Pixels empty) {
     };
 }
 
+/// The colours that a child takes for the slush, each told apart to a sixteenth: those that the full cup
+/// shows in its middle and not under its floor, where its rim and its coaster stay as they are.
+class SlushColours {
+public:
+    SlushColours(const Pixels& full, Vec2 cup) {
+        // Left of the middle, where the hand that shows where to drink does not lie.
+        const Rect body = Around(cup + Vec2{-70, 40}, {40, 230});
+        const Rect underTheFloor = Around(cup + Vec2{0, -236}, {140, 10});
+        slush_ = Of(full, body) & ~Of(full, underTheFloor);
+    }
+
+    bool operator()(Rgba pixel) const { return slush_.test(KeyOf(pixel)); }
+
+private:
+    static constexpr int kLevels = 16;
+    using Set = std::bitset<kLevels * kLevels * kLevels>;
+
+    static size_t KeyOf(Rgba pixel) {
+        constexpr int kShift = 4;
+        return ((pixel.r >> kShift) * kLevels + (pixel.g >> kShift)) * kLevels + (pixel.b >> kShift);
+    }
+    static Set Of(const Pixels& picture, Rect area) {
+        Set colours;
+        for (int y = area.min.y; y < area.max.y; ++y) {
+            for (int x = area.min.x; x < area.max.x; ++x) colours.set(KeyOf(picture.At(x, y)));
+        }
+        return colours;
+    }
+
+    Set slush_;
+};
+
 /// A picture that is never done: the finger holds on while something happens.
 bool PoursOn(const Pixels& /*seen*/) {
     return false;
@@ -66,6 +100,22 @@ ChildFinger::LooksDone JarLooksMixed(Pixels unmixed) {
 }
 
 }  // namespace
+
+ChildFinger::LooksDone CupLooksEmpty(const Pixels& full) {
+    constexpr float kNoneLeft = 0.01f;
+    const Vec2 cup = Spot("CupStand/Cup").pixel();
+    // Where the slush is seen last: the middle of the floor, which the cup's front draws on as it sinks.
+    const Rect foot = Around(cup + Vec2{0, -212}, {60, 12});
+    std::optional<double> emptySince;
+    return [slush = SlushColours(full, cup), foot, emptySince](const Pixels& now) mutable {
+        if (Share(now, foot, slush) >= kNoneLeft) {
+            emptySince.reset();
+            return false;
+        }
+        if (!emptySince) emptySince = Time().realElapsed();
+        return Time().realElapsed() - *emptySince >= ChildFinger::kGlanceSeconds;
+    };
+}
 
 ChildRoad::ChildRoad(Playthrough& player)
     : player(player), finger(player, {"ButtonHome", OnPopUp("PopUpAreYouSure", "ButtonNo")}) {}

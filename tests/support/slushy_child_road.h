@@ -4,6 +4,10 @@
 
 namespace playhouse::slushy {
 
+/// Whether the cup of the drinking scene looks empty, to a child who saw it full: no slush has been seen at
+/// its foot for a glance.
+ChildFinger::LooksDone CupLooksEmpty(const Pixels& full);
+
 /// The slushy game as a small child plays it, with a `ChildFinger`: it taps what it sees, flicks the paint
 /// brush, the sticker and the knife, pours and turns until the picture looks done, stops halfway through
 /// the pour and the turning, and follows the hand wherever the screen alone does not say what to do.

@@ -15,14 +15,12 @@ void GameBlockClicks::SetBlockAll(bool blockRays) {
 
 void GameBlockClicks::SetBlockAllDelay(float time, bool blockRays) {
     StopAllRoutines();
-    liftPending_ = !blockRays;
     StartRoutine(_SetBlockAll(time, blockRays));
 }
 
 Routine GameBlockClicks::_SetBlockAll(float time, bool blockRays) {
     co_await Wait{clock_, time};
     SetBlockAll(blockRays);
-    liftPending_ = false;
 }
 
 void BlockTaps() {
@@ -41,12 +39,6 @@ void UnblockTapsAfter(float seconds) {
 void BlockTapsFor(float seconds) {
     BlockTaps();
     UnblockTapsAfter(seconds);
-}
-
-bool TapsHeld() {
-    const Ref<CanvasGroup> BlockAll = Find<CanvasGroup>("BlockAll");
-    const Ref<GameBlockClicks> blocker = Live<GameBlockClicks>();
-    return BlockAll && BlockAll->blocksHits && !(blocker && blocker->liftPending());
 }
 
 }  // namespace playhouse

@@ -12,8 +12,6 @@ public:
     /// Replaces a change that is waiting.
     void SetBlockAllDelay(float time, bool blockRays);
 
-    bool liftPending() const { return liftPending_; }
-
 protected:
     explicit GameBlockClicks(Wait::For clock) : clock_(clock) {}
 
@@ -21,7 +19,6 @@ private:
     Routine _SetBlockAll(float time, bool blockRays);
 
     Wait::For clock_;
-    bool liftPending_ = false;
 };
 
 /// The slushy and chips games' delays run on while time is stopped.
@@ -43,8 +40,5 @@ void UnblockTaps();
 void UnblockTapsAfter(float seconds);
 /// Blocks now, and lifts the block later.
 void BlockTapsFor(float seconds);
-/// Whether taps are blocked with no lift in view: the scene is busy with something of its own, such as its
-/// farewell, until it lifts the block itself.
-bool TapsHeld();
 
 }  // namespace playhouse

@@ -1,7 +1,6 @@
 #include "framework/input/escape_button_manager.h"
 
 #include "framework/game/daily_rewards.h"
-#include "framework/input/block_clicks.h"
 #include "framework/menu/game_menu_manager.h"
 #include "framework/menu/settings_menu_to.h"
 #include "framework/transition/level_transition.h"
@@ -47,10 +46,10 @@ void EscapeButtonManager::OnFrame() {
     if (!Input().backPressed()) return;
     if (Scenes().active() == "HomeScene") HubReturn(Game::Slushy);
     // A prompt opened behind the closing curtain could stop time, and with it the load; one opened under the
-    // shut curtain of an arriving scene could stop the curtain, and lie under it for good. A scene that holds
-    // its taps, with no popup of its own opening, is on its way out or showing something through: a prompt
-    // would lift its block, and a Yes would lose to the change of scene that is coming.
-    if (bDisableEsc || IsLeavingScene() || IsSceneCovered() || (TapsHeld() && !IsPopUpOpen())) return;
+    // shut curtain of an arriving scene could stop the curtain, and lie under it for good. In a farewell it
+    // would lift the scene's block, and a Yes would lose to the change of scene that is coming; a popup that
+    // was already open may still be answered.
+    if (bDisableEsc || IsLeavingScene() || IsSceneCovered() || (IsSayingFarewell() && !IsPopUpOpen())) return;
 
     StartRoutine(DisableEsc());
     bDisableEsc = !EscapeButonFunctionStack().empty();

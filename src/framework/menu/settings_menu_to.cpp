@@ -44,8 +44,10 @@ void SettingsMenu_to::ButtonHomeNoClicked() {
 }
 
 void SettingsMenu_to::Open(Object& popup) {
-    StopRoutine("CUnpause");  // It would lift this pause too.
-    Shared<GlobalVariables_to>().PauseGame(PauseSource::UI);
+    if (MainCamera()->object().Get<HeldByPopUps>()) {
+        StopRoutine("CUnpause");  // It would lift this pause too.
+        Shared<GlobalVariables_to>().PauseGame(PauseSource::UI);
+    }
     BlockTapsFor(0.5f);
     PlayClick();
     Menus().ShowPopUpMenu(popup);

@@ -4,8 +4,12 @@
 
 namespace playhouse {
 
-/// The fold-out panel of every chips scene. Its popups pause the game: whatever the scene is doing waits
-/// until a second after the popup closes.
+/// The controller of the scene whose work the panel's popups hold derives from this: the fryer's, whose chips
+/// would heat, fry and burn behind a popup. The other scenes go on behind one.
+class HeldByPopUps : public Component {};
+
+/// The fold-out panel of every chips scene. In the fryer's scene its popups pause the game: whatever the
+/// fryer is doing waits until a second after the popup closes.
 class SettingsMenu_to : public Component, public SoundButton {
 public:
     /// The two looks of the settings button.

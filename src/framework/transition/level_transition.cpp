@@ -33,6 +33,15 @@ void GameLevelTransition::HideSceneAndLoadNext(const std::string& levelName) {
     StartRoutine(LoadScene());
 }
 
+void GameLevelTransition::BeginFarewell() {
+    farewell_ = true;
+    BlockTaps();
+}
+
+void GameLevelTransition::OnSceneLoaded(const std::string&) {
+    farewell_ = false;
+}
+
 void GameLevelTransition::HideAndShowSceneWithoutLoading() {
     if (bLoadScene) return;
     CloseCurtain();
@@ -72,6 +81,7 @@ Routine GameLevelTransition::WaitHideAndShowScene() {
 }
 
 void SceneCurtainTransition::OnSceneLoaded(const std::string& scene) {
+    GameLevelTransition::OnSceneLoaded(scene);
     anim = Find<Animator>("TransitionImageC");
     // The first visit comes straight from the splash.
     if (!anim || (scene == homeScene_ && bFirstLoadMainScene(homeScene_))) return;
@@ -102,6 +112,10 @@ void KeptCurtainTransition::ShowScene() {
 LevelTransitionFlower::LevelTransitionFlower() : KeptCurtainTransition("TransitionSceneSSS", 2) {
     Answers("AnimEventHideSceneAnimStarted", [](const Argument&) {});
     Answers("AnimEventShowSceneAnimFinished", [](const Argument&) { ShowADS(); });
+}
+
+bool IsSayingFarewell() {
+    return GameLevelTransition::Instance() && Curtain().sayingFarewell();
 }
 
 bool IsLeavingScene() {

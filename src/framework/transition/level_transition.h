@@ -17,8 +17,12 @@ public:
     /// Every scene's controller calls this when it is ready to be seen.
     virtual void ShowScene();
     void HideAndShowSceneWithoutLoading();
+    /// Begins the scene's farewell: it holds every tap from now on, and leaves by `HideSceneAndLoadNext` once
+    /// it has shown what it shows on its way out. Only the next scene's arrival ends it.
+    void BeginFarewell();
 
     bool leaving() const { return bLoadScene; }
+    bool sayingFarewell() const { return farewell_; }
     /// Whether the curtain covers the scene: shut, or not yet parted far enough to show it.
     bool covers() const;
 
@@ -27,6 +31,7 @@ protected:
         : relayScene_(std::move(relayScene)), hiddenSeconds_(hiddenSeconds) {}
 
     void OnCreate() override;
+    void OnSceneLoaded(const std::string& scene) override;
     /// Holds the change back, before and after the curtain's closing.
     virtual Routine Checkpoint() { co_return; }
 
@@ -41,6 +46,7 @@ private:
     float hiddenSeconds_;
     std::string nextLevelName;
     bool bLoadScene = false;
+    bool farewell_ = false;
 };
 
 /// Each scene has a curtain of its own, "TransitionImageC", which is shut as the scene arrives.
@@ -104,6 +110,10 @@ inline GameLevelTransition& Curtain() {
     return *GameLevelTransition::Instance();
 }
 
+/// From the beginning of the scene's farewell until the next scene arrives: the scene is on its way out,
+/// though its curtain may not have begun to close.
+bool IsSayingFarewell();
+/// While the curtain closes over the scene, until the next one is loaded.
 bool IsLeavingScene();
 bool IsSceneCovered();
 

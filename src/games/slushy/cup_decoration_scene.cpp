@@ -88,7 +88,7 @@ void CupDecorationScene::ButtonReplayClicked() {
 
 void CupDecorationScene::ButtonNextClicked() {
     PlayClick();
-    BlockTaps();
+    Curtain().BeginFarewell();
     StopSlushyHint();
     stickers->decorationTransform->bMoveDecoratins = false;
     SlushyData().FinishedCupSprite = CaptureImage::Instance()->ScreenshotCup();

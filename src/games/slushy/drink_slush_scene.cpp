@@ -4,6 +4,14 @@ namespace playhouse {
 namespace {
 
 constexpr float kCupsPerSecond = 0.15f;
+/// Fainter slush, or slush behind a fainter part of its window, is not seen.
+constexpr float kSeenAlpha = 0.25f;
+
+/// Where a row of a picture that is stretched over an object's rectangle lies in the object's parent.
+float HeightInParent(const Object& object, const Sprite& picture, float row) {
+    const Rect rect = object.rect();
+    return object.localPosition().y + object.scale.y * (rect.min.y + rect.size().y * row / picture.size().y);
+}
 
 }  // namespace
 
@@ -16,6 +24,7 @@ Routine DrinkSlushScene::Arrive() {
     rtSlushPos = SlushImage->object().localPosition();
     slushSizeY = SlushImage->object().size().y;
     ShowFinishedCup();
+    slushGoneY = GoneHeight();
     Curtain().ShowScene();
     co_await Seconds(1);
 
@@ -36,12 +45,27 @@ void DrinkSlushScene::ShowFinishedCup() {
     StrawCup->object().SetLocalPosition(data.strawImgPos);
 }
 
+float DrinkSlushScene::GoneHeight() const {
+    const Object& slush = SlushImage->object();
+    const Sprite picture(SlushImage->texture);
+    const Image& window = *slush.parent()->Get<Image>();
+    const std::optional<Rect> slushSeen = picture.OpaqueArea(kSeenAlpha);
+    const std::optional<Rect> windowSeen = window.sprite.OpaqueArea(kSeenAlpha);
+    if (!slushSeen || !windowSeen) return std::numeric_limits<float>::infinity();
+    // The slush's parent is its window, so the window's own rectangle is in the slush's parent's space.
+    const Rect frame = window.object().rect();
+    const float floor = frame.min.y + frame.size().y * windowSeen->min.y / window.sprite.size().y;
+    return slush.localPosition().y - (HeightInParent(slush, picture, slushSeen->max.y) - floor);
+}
+
 void DrinkSlushScene::OnFrame() {
     if (!bEnableDrink || IsPopUpOpen()) return SetDrinking(false);
     if (Input().pointerPressed()) {
         StopSlushyHint();
         SetDrinking(!Physics().OverlapPoint(Input().pointerInWorld()).empty());
     }
+    // Some slush is left, and a child who stopped may need showing again.
+    if (Input().pointerReleased()) ShowSlushyHintAfterHesitation(0);
     if (!Input().pointerHeld()) SetDrinking(false);
     if (bDrink) Sip();
 }
@@ -57,7 +81,7 @@ void DrinkSlushScene::SetDrinking(bool drink) {
 
 void DrinkSlushScene::Sip() {
     Object& slush = SlushImage->object();
-    if (slush.localPosition().y > -slushSizeY) {
+    if (slush.localPosition().y > slushGoneY) {
         slush.anchoredPosition.y -= slushSizeY * kCupsPerSecond * Time().delta();
         return;
     }
@@ -89,7 +113,7 @@ void DrinkSlushScene::ButtonNextClicked() {
 }
 
 Routine DrinkSlushScene::LevelCompleted() {
-    BlockTaps();
+    Curtain().BeginFarewell();
     SlushyData().ResetSlushImages();
     co_await Seconds(2);
     Curtain().HideSceneAndLoadNext("HomeScene");

@@ -9,7 +9,8 @@ namespace playhouse {
 class DrinkSlushScene : public SlushyScene {
 public:
     Ref<Image> CupImage;
-    Ref<RawImage> SlushImage;  ///< Under a mask, and gone when it has sunk by its own height.
+    /// Under the mask that it shows through, and gone once it has sunk so far that none of it shows.
+    Ref<RawImage> SlushImage;
     Ref<Image> StrawCup;
     std::vector<Sprite> strawSprites;
     Ref<Object> PopUpReply;
@@ -30,12 +31,16 @@ protected:
 private:
     Routine Arrive();
     void ShowFinishedCup();
+    /// Where the slush stands once its highest seen row has sunk below the lowest row of its window that
+    /// shows anything.
+    float GoneHeight() const;
     void SetDrinking(bool drink);
     void Sip();
     Routine ShowPopUpReply();
 
     Vec2 rtSlushPos{0};  ///< In the full cup.
     float slushSizeY = 0;
+    float slushGoneY = 0;
     bool bEnableDrink = false;
     bool bDrink = false;
 };

@@ -68,7 +68,7 @@ void SelectFlavorScene::SelectFlavorBGZoomOutFinished() {
 }
 
 Routine SelectFlavorScene::LevelCompleted() {
-    BlockTaps();
+    Curtain().BeginFarewell();
     StopSlushyHint();
     SlushyData().SetFlavorsContainersList();
     Celebrate(*psLevelCompleted);
@@ -84,7 +84,7 @@ void SelectFlavorScene::LoadCutFruitScene() {
     SlushyData().SetFlavorsContainersList();
     StopAllRoutines();
     StartRoutine(LoadMakeIceScene());
-    BlockTaps();
+    Curtain().BeginFarewell();
     // The finger that is still down must not pull another container to the middle.
     SlushSlider->EnableMove(false);
 }

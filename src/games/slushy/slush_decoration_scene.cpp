@@ -100,7 +100,7 @@ void SlushDecorationScene::ShowCapturedSlush() {
 }
 
 Routine SlushDecorationScene::LevelCompleted() {
-    BlockTaps();
+    Curtain().BeginFarewell();
     straw->bEnabled = false;
     animStrawCup->Play("Hide");
     co_await Seconds(0.8f);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace playhouse {
 
@@ -30,6 +31,21 @@ Pixels Sprite::ReadPixels() const {
     texture_->Read(cell_,
                    [&](int y, std::span<const Rgba> row) { std::ranges::copy(row, copy.Row(y).begin()); });
     return copy;
+}
+
+std::optional<Rect> Sprite::OpaqueArea(float leastAlpha) const {
+    if (!texture_) return {};
+    const int least = std::max(1, static_cast<int>(std::ceil(leastAlpha * 255)));
+    const auto opaque = [&](Rgba pixel) { return pixel.a >= least; };
+    std::optional<Rect> area;
+    texture_->Read(cell_, [&](int y, std::span<const Rgba> row) {
+        const auto first = std::ranges::find_if(row, opaque);
+        if (first == row.end()) return;
+        const auto last = std::ranges::find_if(row.rbegin(), row.rend(), opaque);
+        const Rect inRow{Vec2(first - row.begin(), y), Vec2(row.rend() - last, y + 1)};
+        area = area ? Rect{glm::min(area->min, inRow.min), glm::max(area->max, inRow.max)} : inRow;
+    });
+    return area;
 }
 
 std::vector<Sprite> Sheet(std::string_view name, int count) {

@@ -32,6 +32,9 @@ public:
 
     /// A copy of its part of the texture.
     Pixels ReadPixels() const;
+    /// The smallest rectangle around its pixels that are at least `leastAlpha` opaque, in pixels from the
+    /// bottom-left corner of its part; nothing when there are none. What lies outside it draws nothing.
+    std::optional<Rect> OpaqueArea(float leastAlpha) const;
 
 private:
     TextureRef texture_;

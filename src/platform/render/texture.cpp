@@ -1,6 +1,7 @@
 #include "platform/render/texture.h"
 
 #include <algorithm>
+#include <fstream>
 
 #include "platform/services.h"
 
@@ -9,6 +10,20 @@ namespace {
 
 void ReportUnreadable(const std::filesystem::path& file) {
     Logs().Fault(fmt::format("The picture {} is missing or broken", file.string()));
+}
+
+/// Clear cells of one pixel, as many as the folder's list gives the sheet; any other picture is one cell.
+PictureGrid StandInGrid(const std::filesystem::path& path) {
+    std::ifstream list(path.parent_path() / kSheetList);
+    const std::string wanted = path.stem();
+    const auto fits = [](int parts) { return parts > 0 && parts <= kLongestPictureSide; };
+    std::string name;
+    int columns = 0, rows = 0;
+    char by = 0;
+    while (list >> name >> columns >> by >> rows) {
+        if (name == wanted && by == 'x' && fits(columns) && fits(rows)) return {columns, rows, columns, rows};
+    }
+    return {1, 1};
 }
 
 }  // namespace
@@ -36,16 +51,23 @@ TextureRef Texture::Open(std::string_view name) {
     texture->file_ = PackedPicture::Open(path);
     if (!texture->file_) {
         ReportUnreadable(path);
-        texture->pixels_ = Pixels(1, 1);
+        const PictureGrid standIn = StandInGrid(path);
+        texture->pixels_ = Pixels(standIn.width, standIn.height);
+        texture->columns_ = standIn.columns;
+        texture->rows_ = standIn.rows;
         texture->missing_ = true;
     }
     return texture;
 }
 
+PictureGrid Texture::grid() const {
+    return file_ ? file_->grid() : PictureGrid{width(), height(), columns_, rows_};
+}
+
 Rect Texture::CellArea(int cell) const {
-    const PictureGrid grid = file_ ? file_->grid() : PictureGrid{width(), height()};
-    const Vec2 corner(grid.LeftOf(cell), grid.BottomOf(cell));
-    return {corner, corner + Vec2(grid.cellWidth(), grid.cellHeight())};
+    const PictureGrid cells = grid();
+    const Vec2 corner(cells.LeftOf(cell), cells.BottomOf(cell));
+    return {corner, corner + Vec2(cells.cellWidth(), cells.cellHeight())};
 }
 
 const Pixels& Texture::pixels() const {

@@ -13,8 +13,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// A file is written first as a draft beside it, named for the writer's process: "name.1234.part".
-constexpr std::string_view kDraftEnding = ".part";
+/// A file is written first as a draft beside it, named for the writer's process and for this game, so that
+/// no other program's file is taken for one: "name.1234.quorvane-draft".
+constexpr std::string_view kDraftEnding = ".quorvane-draft";
 /// The game writes files in its data folder and in the folders in it, and no deeper: a data folder that a
 /// player named may hold much else.
 constexpr int kDraftDepth = 1;

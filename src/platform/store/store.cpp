@@ -4,15 +4,25 @@
 
 #include <utility>
 
+#include "platform/store/file_lock.h"
 #include "platform/store/store_file.h"
 
 namespace playhouse {
+namespace {
 
 namespace fs = std::filesystem;
+
+/// Beside the store, the file that copies of the game lock in turn while they judge the store.
+constexpr std::string_view kLockEnding = ".lock";
+
+}  // namespace
 
 Store::Store(fs::path folder, std::function<void(std::string_view)> notify)
     : path_(folder / kFileName), notify_(std::move(notify)) {
     try {
+        fs::create_directories(path_.parent_path());
+        // Two copies started together must not set aside the store that the other has just judged or made.
+        const FileLock lock(path_.string() + std::string(kLockEnding));
         try {
             Open();
         } catch (const StoreFile::Damaged& fault) {
@@ -103,7 +113,6 @@ void Store::Commit() {
 }
 
 void Store::Open() {
-    fs::create_directories(path_.parent_path());
     auto file = std::make_unique<StoreFile>(path_);
     values_ = file->Load();
     file_ = std::move(file);

@@ -16,9 +16,11 @@ namespace fs = std::filesystem;
 /// How long opening waits for another copy of the game to finish writing. Saving never waits.
 constexpr int kOpenPatienceMs = 2000;
 
-/// The one table of a store, as SQLite keeps its definition. `value` has no type, so that each value keeps
-/// the kind it was written with.
+/// The one table of a store. `value` has no type, so that each value keeps the kind it was written with.
 constexpr std::string_view kTable = "preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID";
+
+/// The key under which opening tries the game's writes, in a transaction that it rolls back.
+constexpr std::string_view kTrialKey = "trial write";
 
 /// The files that SQLite keeps beside the store.
 constexpr std::array<std::string_view, 3> kCompanions = {"-wal", "-shm", "-journal"};
@@ -28,7 +30,9 @@ void Check(int result) {
         case SQLITE_OK:
         case SQLITE_ROW:
         case SQLITE_DONE: return;
-        case SQLITE_ERROR:  // Our statements are fixed, so the tables are not ours.
+        case SQLITE_ERROR:  // Our statements are fixed, so a table that refuses them is not ours.
+        case SQLITE_CONSTRAINT:
+        case SQLITE_MISMATCH:
         case SQLITE_CORRUPT:
         case SQLITE_NOTADB: throw StoreFile::Damaged(sqlite3_errstr(result));
         default: throw std::runtime_error(sqlite3_errstr(result));
@@ -58,10 +62,30 @@ bool AllPlainFiles(const fs::path& path) {
     });
 }
 
+/// Whether the files that SQLite keeps beside the store are no links. It refuses to open one, and what a
+/// link leads to is not the game's to write.
+bool NoLinksBeside(const fs::path& path) {
+    return std::ranges::none_of(kCompanions, [&](std::string_view suffix) {
+        std::error_code error;
+        return fs::is_symlink(path.string() + std::string(suffix), error);
+    });
+}
+
+/// Whether no file has the name of the store, nor of one that SQLite keeps beside it.
+bool NoneNamed(const std::string& name) {
+    return !Present(name) && std::ranges::none_of(kCompanions, [&](std::string_view suffix) {
+        return Present(name + std::string(suffix));
+    });
+}
+
 /// Whether this user may read and write the store and the files beside it.
 bool AllWritable(const fs::path& path) {
     return EachPresentFile(path,
                            [](const std::string& name) { return access(name.c_str(), R_OK | W_OK) == 0; });
+}
+
+bool CanWriteIn(const fs::path& folder) {
+    return access(folder.c_str(), W_OK | X_OK) == 0;
 }
 
 /// The full name of a store that SQLite can open and write. A store that cannot be written in a folder that
@@ -69,8 +93,9 @@ bool AllWritable(const fs::path& path) {
 /// aside; in a folder that cannot be written, the fault is the folder's.
 std::string UsableFile(const fs::path& path) {
     if (!AllPlainFiles(path)) throw StoreFile::Damaged("it is not a file");
+    if (!NoLinksBeside(path)) throw StoreFile::Damaged("a file beside it is a link");
     const fs::path absolute = fs::absolute(path);
-    if (!AllWritable(absolute) && access(absolute.parent_path().c_str(), W_OK | X_OK) == 0)
+    if (!AllWritable(absolute) && CanWriteIn(absolute.parent_path()))
         throw StoreFile::Damaged("it cannot be written");
     return absolute;
 }
@@ -140,13 +165,24 @@ void CheckSoundness(sqlite3* database) {
     if (!check.Step() || check.Text(0) != "ok") throw StoreFile::Damaged("failed its integrity check");
 }
 
-/// A file of another program, or one that was changed by hand, must not gain our table nor lose its own.
-void CheckTablesAreOurs(sqlite3* database) {
-    const std::string ours = fmt::format("CREATE TABLE {}", kTable);
-    Query objects(database, "SELECT sql FROM sqlite_master");
-    while (objects.Step()) {
-        if (objects.Text(0) != ours) throw StoreFile::Damaged("it holds tables that are not the game's");
-    }
+/// SQLite may only read a file of a newer format than its own. Where the folder can be written, that is the
+/// file's fault, and it can be set aside.
+void CheckWritable(sqlite3* database, const fs::path& path) {
+    if (!sqlite3_db_readonly(database, "main")) return;
+    if (CanWriteIn(fs::absolute(path).parent_path()))
+        throw StoreFile::Damaged("it is of a newer format that may only be read");
+    Check(SQLITE_READONLY);
+}
+
+bool IsNew(sqlite3* database) {
+    Query objects(database, "SELECT count(*) FROM sqlite_schema");
+    return objects.Step() && objects.Value(0) == StoredValue(0);
+}
+
+/// Whether the store holds a table, not a view, of the game's table's name.
+bool HasTheGamesTable(sqlite3* database) {
+    return sqlite3_table_column_metadata(database, "main", "preferences", nullptr, nullptr, nullptr, nullptr,
+                                         nullptr, nullptr) == SQLITE_OK;
 }
 
 StoredValues ReadAll(sqlite3* database) {
@@ -169,6 +205,43 @@ void Erase(sqlite3* database, const std::string& key) {
     erase.Step();
 }
 
+/// The values stored under `key`: one, or none.
+std::vector<StoredValue> ReadKey(sqlite3* database, const std::string& key) {
+    Query read(database, "SELECT value FROM preferences WHERE key = ?");
+    read.Bind(1, key);
+    std::vector<StoredValue> values;
+    while (read.Step()) values.push_back(read.Value(0));
+    return values;
+}
+
+/// Writes a value of each kind, reads each back and deletes it, as `StoreFile::Save` would.
+void TryTheGamesWrites(sqlite3* database) {
+    const std::string key(kTrialKey);
+    for (const StoredValue& value : {StoredValue(1), StoredValue(0.5f), StoredValue("1")}) {
+        Write(database, key, value);
+        if (ReadKey(database, key) != std::vector{value})
+            throw StoreFile::Damaged("its table changes what the game stores");
+    }
+    Erase(database, key);
+    if (!ReadKey(database, key).empty()) throw StoreFile::Damaged("its table keeps what the game deletes");
+}
+
+/// A store that another program made, or that was changed by hand, is used as it is if it holds the game's
+/// table and SQLite takes the game's writes to it. Asking SQLite is surer than reading the tables'
+/// definitions: a view, a CHECK, a trigger or a key of another type may each refuse a write or change it.
+void CheckTakesTheGamesWrites(sqlite3* database) {
+    if (IsNew(database)) return;
+    if (!HasTheGamesTable(database)) throw StoreFile::Damaged("it has no table of the game's");
+    Execute(database, "BEGIN IMMEDIATE");
+    try {
+        TryTheGamesWrites(database);
+    } catch (...) {
+        sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+    Execute(database, "ROLLBACK");
+}
+
 }  // namespace
 
 StoreFile::StoreFile(const fs::path& path)
@@ -180,7 +253,8 @@ StoreFile::StoreFile(const fs::path& path)
     // Closing must leave a damaged file and its journal as they were found.
     sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     CheckSoundness(database);
-    CheckTablesAreOurs(database);
+    CheckWritable(database, path);
+    CheckTakesTheGamesWrites(database);
     sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
     // With a write-ahead log a commit survives a kill without waiting for the disk.
@@ -218,7 +292,7 @@ void StoreFile::Save(const StoredValues& values, const StoredKeys& changed) {
 }
 
 StoredValues StoreFile::Salvage(const fs::path& path) {
-    if (!AllPlainFiles(path)) return {};
+    if (!AllPlainFiles(path) || !NoLinksBeside(path)) return {};
     std::string address = "file:";
     for (const unsigned char byte : path.string()) address += fmt::format("%{:02X}", byte);
 
@@ -234,8 +308,9 @@ StoredValues StoreFile::Salvage(const fs::path& path) {
 }
 
 fs::path StoreFile::SetAside(const fs::path& path) {
+    // A kill between the renames below may have left a journal aside alone, which must not be replaced.
     std::string aside;
-    for (int number = 1; aside.empty() || Present(aside); ++number) {
+    for (int number = 1; aside.empty() || !NoneNamed(aside); ++number) {
         aside = fmt::format("{}.damaged-{}", path.string(), number);
     }
     // The store itself goes last: until it has moved, a kill leaves it to be set aside again.

@@ -4,12 +4,13 @@
 #include <vector>
 
 #include "framework/framework.h"
+#include "framework/menu/settings_menu_to.h"
 
 namespace playhouse {
 
 /// The fryer: plug it in, switch it on, and switch it off while the chips are golden. Then they go onto the
 /// plate. Too early or too late, and there is only Replay.
-class FryChips : public Component {
+class FryChips : public HeldByPopUps {
 public:
     // The fry levels, out of 1, between which the chips are good.
     static constexpr float kFriedAt = 0.3f;

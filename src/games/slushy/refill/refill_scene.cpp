@@ -12,7 +12,7 @@ int RefillFlavor() {
 }
 
 Routine RefillScene::MoveOn(std::string nextScene, float lingerSeconds) {
-    BlockTaps();
+    Curtain().BeginFarewell();
     co_await Seconds(lingerSeconds);
     Curtain().HideSceneAndLoadNext(nextScene);
 }
