@@ -106,4 +106,18 @@ Rect LargestPatch(const Pixels& picture, const PixelTest& passes, int step) {
     return largest;
 }
 
+Pixels NewSince(const Pixels& now, std::initializer_list<const Pixels*> earlier, float tolerance) {
+    constexpr Rgba kNew{255, 255, 255, 255};
+    Pixels marked(now.width(), now.height());
+    for (int y = 0; y < now.height(); ++y) {
+        for (int x = 0; x < now.width(); ++x) {
+            const bool isNew = std::ranges::all_of(earlier, [&](const Pixels* then) {
+                return !then->Contains(x, y) || Difference(then->At(x, y), now.At(x, y)) > tolerance;
+            });
+            if (isNew) marked.At(x, y) = kNew;
+        }
+    }
+    return marked;
+}
+
 }  // namespace playhouse

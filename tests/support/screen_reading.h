@@ -45,4 +45,13 @@ inline Rect WholeScreen() {
 /// thing on the screen that is most of that colour, and not its specks elsewhere. Empty when none passes.
 Rect LargestPatch(const Pixels& picture, const PixelTest& passes, int step = 8);
 
+/// Opaque white where a picture differs from each of some earlier ones by more than `tolerance` in some
+/// channel, and clear elsewhere: what is new since all of them, and not what went back to how it was.
+Pixels NewSince(const Pixels& now, std::initializer_list<const Pixels*> earlier, float tolerance = 0.08f);
+
+/// What `NewSince` marks.
+inline PixelTest New() {
+    return [](Rgba pixel) { return pixel.a != 0; };
+}
+
 }  // namespace playhouse
