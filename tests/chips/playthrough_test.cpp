@@ -212,6 +212,94 @@ TEST_F(Chips, WaterAndAirWorkOnlyWhereTheyLandAndTheyLeaveTheNozzleTowardThePota
     }
 }
 
+TEST_F(Chips, NoHandIsDrawnOverAHeldToolAndItComesBackWhenTheToolIsLetGoUnused) {
+    // Below the potato and far from where the peeler goes.
+    constexpr Vec2 kAway{650, 250};
+    const auto holdAway = [&](const char* tool) {
+        Until("the hand", [] { return Tutorial_to::Instance()->showing(); });
+        Down(tool);
+        Move(0.3f, kAway);
+        EXPECT_FALSE(HintWithin(8)) << "a hand was drawn over the held " << tool;
+        Up();
+        EXPECT_TRUE(HintWithin(6)) << "no hand came back once the " << tool << " was let go";
+    };
+    GoToSink();
+    road.Hook();
+    holdAway("Hose");
+    road.Wash();
+    road.Dry();
+    holdAway("Peeler");
+    road.Peel();
+}
+
+/// How a child copies the hand: how often its finger reports where it is, and how long it takes.
+struct Copy {
+    const char* name;
+    float movesPerSecond;
+    float seconds;
+
+    friend void PrintTo(const Copy& copy, std::ostream* out) { *out << copy.name; }
+};
+
+class SinkHands : public Chips, public testing::WithParamInterface<Copy> {
+protected:
+    /// Takes what lies where the hand's fingertip starts, and brings it to where the fingertip ends. The
+    /// finger stays down.
+    void FollowHand(int marker) {
+        const PointerTutorial& hints = *Tutorial_to::Instance();
+        const Vec2 from = Spot(*hints.tutStartPos.at(marker)).pixel();
+        const Vec2 to = Spot(*hints.tutEndPos.at(marker)).pixel();
+        movesPerSecond = GetParam().movesPerSecond;
+        Down(from);
+        Move(GetParam().seconds, to);
+        movesPerSecond = 0;
+    }
+    void UntilToolAtRest(const char* tool) {
+        Until("the tool", [&] { return Find(tool) && Find<PotatoTool>(tool)->enabled(); });
+        Until("the potato at rest", [] {
+            const Animator& holder = *Find<PeelPotatoScene>()->animPotatoHolder;
+            return holder.state() == "Show" && holder.normalizedTime() >= 1;
+        });
+    }
+};
+
+TEST_P(SinkHands, EachEndsWhereItsToolHeldAtTheFingertipWorksOnThePotato) {
+    constexpr int kWashHint = 1, kDryHint = 1, kPeelHint = 2;
+    constexpr float kFirstHitSeconds = 1;
+    const auto sink = [] { return Find<PeelPotatoScene>(); };
+    GoToSink();
+    road.Hook();
+
+    UntilToolAtRest("Hose");
+    FollowHand(kWashHint);
+    Until(
+        "the hose to wash the potato", [&] { return sink()->dirtWashPhase > 0; }, kFirstHitSeconds);
+    Until(
+        "clean potatoes", [] { return !Find("Hose"); }, 90);
+    Up();
+
+    UntilToolAtRest("Blower");
+    FollowHand(kDryHint);
+    Until(
+        "the blower to dry the potato", [&] { return sink()->dryingPhase > 0; }, kFirstHitSeconds);
+    Until(
+        "dry potatoes", [] { return !Find("Blower"); }, 90);
+    Up();
+
+    Until("the peeler", [] { return DragItem_to::gateOpen(); });
+    FollowHand(kPeelHint);
+    // It trails after the finger, and is put down where it has come to.
+    Wait(0.5f);
+    Up();
+    Until(
+        "the peeler to peel the potato", [&] { return sink()->peelingPhase > 0; }, kFirstHitSeconds);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chips, SinkHands,
+                         testing::Values(Copy{"AtTwelveMovesASecond", 12, 0.8f},
+                                         Copy{"AtSixMovesASecond", 6, 0.8f}, Copy{"InAFlick", 12, 0.2f}),
+                         [](const auto& test) { return test.param.name; });
+
 TEST_F(Chips, TheToolsFallSilentWhenTheDragEnds) {
     GoToSink();
     road.Hook();

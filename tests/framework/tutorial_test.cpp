@@ -62,5 +62,31 @@ TEST_F(Tutorial, StopsForGoodAtAnyMoment) {
     }
 }
 
+TEST_F(Tutorial, AHintWaitsWhileSomethingIsHeldAndComesBackAfterAHesitationUnlessStopped) {
+    const auto seenWithin = [this](float seconds) {
+        for (float waited = 0; waited < seconds; waited += 0.1f, Pass(0.1f)) {
+            if (seen()) return true;
+        }
+        return false;
+    };
+    Pass(1);
+    ASSERT_TRUE(seen());
+    hints().Withhold(true);
+    Pass(0.3f);
+    EXPECT_FALSE(seen()) << "the hand stayed over what is held";
+    hints().ShowTutorial(1);
+    EXPECT_FALSE(seenWithin(6)) << "a hint asked for while something was held";
+    hints().Withhold(false);
+    EXPECT_FALSE(seenWithin(3.3f)) << "the hint came back before the player hesitated";
+    EXPECT_TRUE(seenWithin(1));
+    EXPECT_TRUE(SeenAt({0, 300})) << "the hint asked for during the hold";
+
+    hints().Withhold(true);
+    hints().StopTutorial();
+    hints().Withhold(false);
+    Pass(0.3f);
+    EXPECT_FALSE(seenWithin(7)) << "a hint stopped while something was held came back";
+}
+
 }  // namespace
 }  // namespace playhouse

@@ -13,6 +13,8 @@ namespace {
 
 constexpr Vec2 kPotatoOnHook{400, 800};
 constexpr int kStrokes = 5;
+/// Up and away from the sink, for a thing that is already where it is to go.
+constexpr Vec2 kLift{0, 60};
 
 void UntilGateOpens(Playthrough& player) {
     player.Until("something to drag", [] { return DragItem_to::gateOpen(); });
@@ -106,6 +108,8 @@ void Road::Hook() {
 void Road::HoldToPotato(const std::string& tool) {
     player.Until("the tool", [&] { return Find(tool) && Find<PotatoTool>(tool)->enabled(); });
     player.Down(tool);
+    // A tool left at the potato is lifted a little first, since a finger that does not move drags nothing.
+    player.Move(0.1f, Spot(tool).pixel() + kLift);
     player.Move(0.4f, kToolByPotato);
 }
 

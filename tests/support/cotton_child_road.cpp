@@ -4,6 +4,7 @@
 #include "games/cotton/gameplay.h"
 #include "tests/support/cotton_road.h"
 #include "tests/support/doors.h"
+#include "tests/support/seen_things.h"
 
 namespace playhouse::cotton {
 namespace {
@@ -31,6 +32,11 @@ const Task kToTheEating{"the wrapped candy", 4};
 const Task kUnwrapping{"unwrapping", 1.4f};
 /// The rules give no time: some twenty bites a second apart, and a hand or two to show the last crumbs.
 const Task kEating{"eating", 25};
+
+/// Where the wrapping is drawn around the candy, how much of it changes as it opens, and how little
+/// once it has.
+const Rect kWrapped = Around(kCandy, {260, 330});
+constexpr float kOpened = 0.1f, kStill = 0.002f;
 
 /// A bite, and a look at what it did once the crumbs have fallen.
 constexpr float kBiteSeconds = 1;
@@ -239,8 +245,8 @@ void ChildRoad::Choose() {
 }
 
 std::vector<Vec2> ChildRoad::WatchTheHand(std::string_view what) {
-    finger.UntilSeen(what, [] { return DrawnHandShown().has_value(); });
-    return WatchDrawnHand(player);
+    finger.UntilSeen(what, [] { return HandSeen().has_value(); });
+    return WatchHand(player);
 }
 
 void ChildRoad::SwitchOn() {
@@ -266,33 +272,38 @@ void ChildRoad::Spin() {
     }
 }
 
-Ref<Object> ChildRoad::Take(int group, int item) {
+std::optional<Vec2> ChildRoad::Take(int group, int item, const Pixels& bare) {
     constexpr float kRowSeconds = 2;
     finger.Press(fmt::format("ButtonDecoration{}", group));
     finger.Begin({"the row", kRowSeconds});
     // The row slides in; the child taps a tile once it has come to rest.
     finger.UntilSeen("the row to rest", AtRest([item] { return Ref<Object>(ItemTileAt(item)); }));
-    const Ref<Object> before = Find<DecorationTransformFlower>()->ActiveDecoration;
-    finger.Tap(ItemTileAt(item));
+    const Spot tile(ItemTileAt(item));
+    const Pixels before = finger.Look();
+    finger.Tap(tile);
     player.Wait(ChildFinger::kGlanceSeconds);
-    const Ref<Object> placed = Find<DecorationTransformFlower>()->ActiveDecoration;
-    return placed != before ? placed : Ref<Object>{};
+    // A new decoration comes in the middle of the frame that handles it, with a handle at each of two
+    // corners; the frame that it took from the last one is gone.
+    constexpr float kAboveTheRow = 100, kDecorationSize = 60;
+    const Rect aboveTheRow{{0, tile.pixel().y + kAboveTheRow}, kScreenSize};
+    return WhatCame(finger.Look(), {&before, &bare}, aboveTheRow, kDecorationSize);
 }
 
 void ChildRoad::Decorate() {
-    const auto flick = [this](const Ref<Object>& decoration, Vec2 by) {
-        if (!decoration) throw std::runtime_error("Nothing was put on the candy");
-        const Vec2 from = Spot(*decoration).pixel();
-        finger.Flick(from, from + by);
-    };
     finger.Begin(kToTheDecorations);
     finger.UntilSeen("the decorations", AtRest([] { return Find("ButtonDecoration1"); }));
-    flick(Take(1, 2), {-120, 60});
-    flick(Take(2, 1), {120, 40});
-    flick(Take(3, 2), {0, -120});
+    const Pixels bare = finger.Look();
+    const auto place = [&](int group, int item, Vec2 by) {
+        const std::optional<Vec2> decoration = Take(group, item, bare);
+        if (!decoration) throw std::runtime_error("The child sees nothing put on the candy");
+        FlickUntilItMoves(player, finger, *decoration, by);
+    };
+    place(1, 2, {-120, 60});
+    place(2, 1, {120, 40});
+    place(3, 2, {0, -120});
     finger.Press("ButtonNext");
-    for (const int group : {4, 5, 7}) Take(group, 2);
-    flick(Take(6, 1), {-200, -150});
+    for (const int group : {4, 5, 7}) Take(group, 2, bare);
+    place(6, 1, {-200, -150});
     finger.Press("ButtonNext");
 }
 
@@ -300,9 +311,14 @@ void ChildRoad::Unwrap() {
     finger.Begin(kToTheEating);
     finger.UntilSeen("the wrapped candy",
                      AtRest([] { return InScene("Gameplay2") ? Find("ButtonTapToEat") : nullptr; }));
+    const Pixels wrapped = finger.Look();
     finger.Tap("ButtonTapToEat");
     finger.Begin(kUnwrapping);
-    finger.UntilSeen("the wrapping to open", [] { return !Find("Wrapping"); });
+    finger.UntilSeen("the wrapping to open", [&, last = wrapped]() mutable {
+        const Pixels now = finger.Look();
+        const bool still = ShareChanged(std::exchange(last, now), now, kWrapped) < kStill;
+        return still && ShareChanged(wrapped, now, kWrapped) > kOpened;
+    });
 }
 
 void ChildRoad::Eat() {
@@ -314,9 +330,9 @@ void ChildRoad::Eat() {
         std::optional<Vec2> bite = sight.NextBite(finger.Look());
         if (!bite) {
             // Nothing left that the child can see: the end comes, or the hand shows where.
-            finger.UntilSeen("the end or the hand", [&] { return ended() || DrawnHandShown(); });
+            finger.UntilSeen("the end or the hand", [&] { return ended() || HandSeen(); });
             if (ended()) break;
-            bite = DrawnHandShown();
+            bite = HandSeen();
         }
         const Pixels before = finger.Look();
         finger.Tap(*bite);

@@ -38,8 +38,9 @@ struct ChildRoad {
 private:
     /// Taps the one it likes in the menu, or, under a lock that it cannot open, the free one.
     void Pick(const std::string& menu, int liked, int free);
-    /// Opens a group and takes one of its items; returns what it put on the candy, if anything.
-    Ref<Object> Take(int group, int item);
+    /// Opens a group and taps one of its items; returns where the child sees what came of it, if anything,
+    /// beside what the candy looked like bare.
+    std::optional<Vec2> Take(int group, int item, const Pixels& bare);
     /// Waits until the hand shows something, and watches it.
     std::vector<Vec2> WatchTheHand(std::string_view what);
 };

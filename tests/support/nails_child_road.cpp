@@ -5,6 +5,7 @@
 #include "framework/framework.h"
 #include "tests/support/doors.h"
 #include "tests/support/nail_surface.h"
+#include "tests/support/seen_things.h"
 
 namespace playhouse::nails {
 namespace {
@@ -24,6 +25,12 @@ constexpr float kAtOnce = kGlance + ChildFinger::kFlickSeconds + kGlance;
 /// A stroke across the big nail, 540 pixels high, at every height of the brush, 33, each looked at.
 constexpr Task kPainting{"painting the nail", 17 * (ChildFinger::kFlickSeconds + kGlance)};
 
+/// What comes on the nail or the hand is greeted by a burst of stars, which the child watches fall.
+constexpr float kCheerSeconds = 1.5f;
+/// A decoration or a tattoo, the smallest that the child takes for one.
+constexpr float kOrnamentSize = 60;
+constexpr Vec2 kAroundTheNail{200, 300}, kAroundTheTattoos{200, 200};
+
 constexpr int kFingers = 5;
 constexpr int kMostItems = 16;
 constexpr std::string_view kVideoForALock = "show_Inter_Video_Ad 14";
@@ -40,34 +47,35 @@ void Arrive(Player& player, ChildFinger& finger, std::string_view scene) {
     player.Wait(kCurtainSeconds);
 }
 
-/// The arrows over the nails, once a child can see them.
-bool ArrowsShown() {
-    constexpr float kSeen = 0.5f;
-    const Ref<CanvasGroup> arrows = Find<CanvasGroup>("TapHereArrows");
-    return arrows && arrows->alpha > kSeen;
+/// The share of the pixels of a square around `a` that look as they do at the same place around `b`.
+float Alike(const Pixels& picture, Vec2 a, Vec2 b, float reach) {
+    constexpr float kTolerance = 0.08f;
+    int alike = 0, places = 0;
+    for (float dy = -reach; dy < reach; ++dy) {
+        for (float dx = -reach; dx < reach; ++dx) {
+            const Vec2 p = a + Vec2{dx, dy}, q = b + Vec2{dx, dy};
+            ++places;
+            if (!picture.Contains(p.x, p.y) || !picture.Contains(q.x, q.y)) continue;
+            alike += Near(ToColor(picture.At(q.x, q.y)), kTolerance)(picture.At(p.x, p.y));
+        }
+    }
+    return static_cast<float>(alike) / places;
 }
 
-/// Taps the first item of the open list that a press reaches, not its lock.
-void TapAFreeItem(ChildFinger& finger, const std::string& tool) {
+/// Taps the first item of the open list whose corner does not show the lock that the child saw on the one it
+/// liked.
+void TapAFreeItem(ChildFinger& finger, const std::string& tool, const std::string& liked) {
+    constexpr Vec2 kLockCorner{62, 70};
+    constexpr float kLockReach = 24, kLocked = 0.8f;
+    const Pixels list = finger.Look();
+    const Vec2 lock = Spot(liked).pixel() + kLockCorner;
     for (int item = 0; item < kMostItems; ++item) {
         const std::string path = fmt::format("Content/Item{}", item);
-        if (!Find(path) || !IsTouchable(*Find(path))) continue;
-        return finger.Tap(path);
+        if (!Find(path)) continue;
+        if (Alike(list, Spot(path).pixel() + kLockCorner, lock, kLockReach) < kLocked)
+            return finger.Tap(path);
     }
     throw std::runtime_error(fmt::format("The child sees nothing free in the list of {}", tool));
-}
-
-/// The screen once an area of it has stopped changing: what followed a tap has played out.
-Pixels Settled(Player& player, ChildFinger& finger, Rect area) {
-    constexpr float kStill = 0.002f;
-    Pixels before = finger.Look();
-    for (;;) {
-        finger.CheckTime();
-        player.Wait(kGlance);
-        Pixels now = finger.Look();
-        if (ShareChanged(before, now, area) < kStill) return now;
-        before = std::move(now);
-    }
 }
 
 }  // namespace
@@ -103,17 +111,20 @@ void ChildRoad::Choose(const std::string& tool, int liked) {
     finger.Begin({"choosing from a list", kListSeconds});
     finger.Press("Button" + tool);
     finger.UntilSeen("the list to open", [&] { return finger.StandsStill(kFirstItem); });
+    constexpr float kNothingHappened = 0.05f;
+    const std::string item = fmt::format("Content/Item{}", liked);
     player.TakeRequests();
-    finger.Tap(fmt::format("Content/Item{}", liked));
+    const Pixels before = finger.Look();
+    finger.Tap(item);
     player.Wait(kGlance);
-    const std::vector<std::string> asked = player.TakeRequests();
-    if (std::ranges::find(asked, kVideoForALock) != asked.end()) {
-        // It was under a lock. Where videos are offered, the child watches one and the item comes; where
-        // they are not, nothing happens, and the child takes an item that it can reach.
-        if (player.options.flags.video == 1) {
+    if (ShareChanged(before, finger.Look(), WholeScreen()) < kNothingHappened) {
+        // It was under a lock. Where videos are offered, one plays and the item comes; where they are not,
+        // the child takes an item that it can reach.
+        const std::vector<std::string> asked = player.TakeRequests();
+        if (player.options.flags.video == 1 && std::ranges::find(asked, kVideoForALock) != asked.end()) {
             player.Answer("GetVideoCallback", "true");
         } else {
-            TapAFreeItem(finger, tool);
+            TapAFreeItem(finger, tool, item);
         }
     }
     finger.UntilSeen("the list to close", [] { return !Find(kFirstItem); });
@@ -122,11 +133,18 @@ void ChildRoad::Choose(const std::string& tool, int liked) {
 
 void ChildRoad::FollowTheArrows(int nail) {
     // The arrows point down at the nails from just above their tips.
-    constexpr Vec2 kUnderTheArrow{0, -100};
+    constexpr Vec2 kOverTheNail{0, 105}, kArrowReach{40, 45}, kUnderTheArrow{0, -100};
+    constexpr float kArrowSeen = 0.15f;
     finger.Begin({"following the arrows", kArrowsAfter + kSceneChange});
-    finger.UntilSeen("the arrows", ArrowsShown);
-    const Ref<Object> arrows = Find("TapHereArrows");
-    finger.Tap(Spot(*arrows->children().at(nail)).pixel() + kUnderTheArrow);
+    const Rect over = Around(Spot(fmt::format("Nail{}", nail)).pixel() + kOverTheNail, kArrowReach);
+    const Pixels hand = Settled(player, finger, over);
+    const auto arrow = [&]() -> std::optional<Vec2> {
+        const Pixels came = NewSince(finger.Look(), {&hand});
+        if (Share(came, over, New()) < kArrowSeen) return {};
+        return CentreOf(came, over, New());
+    };
+    finger.UntilSeen("the arrows", [&] { return arrow().has_value(); });
+    finger.Tap(*arrow() + kUnderTheArrow);
     Arrive(player, finger, "GameplayFinger");
     finger.CheckTime();
 }
@@ -134,7 +152,6 @@ void ChildRoad::FollowTheArrows(int nail) {
 void ChildRoad::PaintNail() {
     constexpr float kLooksPainted = 0.03f;
     constexpr int kStrokesInVain = 4;
-    constexpr Vec2 kAroundTheNail{200, 300};
     Choose("Polish", 5);
     finger.Begin(kPainting);
     const Vec2 middle = Spot("Nail/Mask").pixel();
@@ -166,11 +183,14 @@ void ChildRoad::PaintNail() {
 void ChildRoad::DecorateNail() {
     constexpr Vec2 kUpTheNail{0, 150};
     Choose("Stickers", 1);
+    finger.Begin({"looking at the sticker", kCheerSeconds});
+    const Rect nail = Around(Spot("Nail/Mask").pixel(), kAroundTheNail);
+    const Pixels stuck = Settled(player, finger, nail);
     Choose("Decals", 11);
-    finger.Begin({"placing a decal", kAtOnce});
-    player.UntilTouchable("TempParent/Ornament");
-    const Vec2 decal = Spot("TempParent/Ornament").pixel();
-    finger.Flick(decal, decal + kUpTheNail, 0.3f);
+    finger.Begin({"placing a decal", kCheerSeconds + kAtOnce});
+    const std::optional<Vec2> decal = WhatCame(Settled(player, finger, nail), {&stuck}, nail, kOrnamentSize);
+    if (!decal) throw std::runtime_error("The child sees no decal come on the nail");
+    FlickUntilItMoves(player, finger, *decal, kUpTheNail);
     finger.CheckTime();
     finger.Begin({"going back to the hand", kSceneChange});
     finger.Press("ButtonDone");
@@ -199,11 +219,15 @@ void ChildRoad::Adorn() {
     for (const int ring : {1, 3}) finger.Press(fmt::format("Ring{}/Preview", ring));
     finger.CheckTime();
     Choose("Bracelets", 1);
+    finger.Begin({"looking at the bracelet", kCheerSeconds});
+    const Rect hand = Around(Spot("TattooControll").pixel(), kAroundTheTattoos);
+    const Pixels braceleted = Settled(player, finger, hand);
     Choose("Tattoos", 2);
-    finger.Begin({"placing a tattoo", kAtOnce});
-    player.UntilTouchable("TattooControll/Ornament");
-    const Vec2 tattoo = Spot("TattooControll/Ornament").pixel();
-    finger.Flick(tattoo, tattoo + kAside, 0.3f);
+    finger.Begin({"placing a tattoo", kCheerSeconds + kAtOnce});
+    const std::optional<Vec2> tattoo =
+        WhatCame(Settled(player, finger, hand), {&braceleted}, hand, kOrnamentSize);
+    if (!tattoo) throw std::runtime_error("The child sees no tattoo come on the hand");
+    FlickUntilItMoves(player, finger, *tattoo, kAside);
     finger.CheckTime();
 }
 

@@ -90,12 +90,18 @@ bool PoursOn(const Pixels& /*seen*/) {
     return false;
 }
 
-/// The jar looks mixed once the slush stands high in it, all of one colour, where the pieces were before.
+/// The jar looks mixed once the slush stands high in it, where the pieces were before, and stays as it is:
+/// while the handle turns, the slush rises and the pieces tumble, and once it is mixed the pieces are gone
+/// and the cheer over the jar settles.
 ChildFinger::LooksDone JarLooksMixed(Pixels unmixed) {
     const Rect top = Around(Spot("Jar/Inside").pixel() + Vec2{0, 140}, {90, 8});
-    return [unmixed = std::move(unmixed), top](const Pixels& now) {
-        constexpr float kCovered = 0.8f, kEven = 0.85f;
-        return ShareChanged(unmixed, now, top) > kCovered && Evenness(now, top) > kEven;
+    std::optional<Pixels> before;
+    return [unmixed = std::move(unmixed), top, before](const Pixels& now) mutable {
+        constexpr float kCovered = 0.8f, kStill = 0.1f;
+        const bool mixed =
+            ShareChanged(unmixed, now, top) > kCovered && before && ShareChanged(*before, now, top) < kStill;
+        before = now;
+        return mixed;
     };
 }
 
@@ -126,7 +132,6 @@ void ChildRoad::Play() {
     FillCup();
     DecorateSlush();
     Drink();
-    finger.Press(OnPopUp("PopUpReply", "ButtonNext"));
     player.Until("CupDecoration");
     Leave();
 }
@@ -241,6 +246,9 @@ void ChildRoad::MixSlush() {
     const Pixels unmixed = finger.Look();
     finger.Begin(kTurning);
     finger.TurnUntilLooksDone(Spot("Handle").pixel(), 90, JarLooksMixed(unmixed), Stop::LetGo);
+    if (!InScene("MixSlush"))
+        throw std::runtime_error(
+            "The child turned the blender on into the next scene: the jar never looked mixed");
     player.Until("the flavours", [] { return Scenes().active() == "SelectFlavor"; });
 }
 
@@ -260,14 +268,15 @@ void ChildRoad::DecorateSlush() {
 void ChildRoad::Drink() {
     player.Until("the drink", [] { return InScene("DrinkSlush"); });
     finger.Begin(kDrinking);
-    const auto popupOpen = [] {
-        const Ref<Object> next = Find(OnPopUp("PopUpReply", "ButtonNext"));
-        return next && IsTouchable(*next);
-    };
-    finger.UntilSeen("the cup to be empty", popupOpen, [&](const HandHint& hint) {
-        finger.HoldUntilLooksDone(
-            hint.from, [&](const Pixels&) { return popupOpen(); }, Stop::LetGo);
-    });
+    // The child sees the cup full when the hand shows where to drink.
+    std::optional<ChildFinger::LooksDone> empty;
+    finger.UntilSeen(
+        "the cup to look empty", [&] { return empty && (*empty)(finger.Look()); },
+        [&](const HandHint& hint) {
+            if (!empty) empty = CupLooksEmpty(finger.Look());
+            finger.HoldUntilLooksDone(hint.from, *empty, Stop::LetGo);
+        });
+    finger.Press(OnPopUp("PopUpReply", "ButtonNext"));
 }
 
 void ChildRoad::Leave() {

@@ -29,6 +29,7 @@ struct ChildRoad {
     void CutFruit();
     void MixSlush();
     void DecorateSlush();
+    /// Until the cup looks empty, and on to another.
     void Drink();
     void Leave();
 };

@@ -153,10 +153,12 @@ Vec2 SalonRoad::TakeMachine() {
         const Ref<Object> machine = Find("TattooMachine");
         return machine && Pointers().Reaches(Spot(kGrip).pixel(), *machine);
     });
-    const Vec2 finger = Spot(kGrip).pixel() + Vec2{0, 40};
+    // The machine keeps its offset from where the finger came down, and the finger moves on to take it.
+    const Vec2 grip = Spot(kGrip).pixel();
+    const Vec2 hold = grip - Spot("TattooMachine").pixel();
     player.Down(kGrip);
-    player.Move(0, finger);
-    return finger - Spot("TattooMachine").pixel();
+    player.Move(0, grip + Vec2{0, 40});
+    return hold;
 }
 
 void SalonRoad::Sweep(int firstRow, int endRow) {

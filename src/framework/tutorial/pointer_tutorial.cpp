@@ -39,10 +39,22 @@ void PointerTutorial::ShowTutorialAfterHesitation(int scenePhase) {
 
 void PointerTutorial::StopTutorial() {
     CancelCall("RepeatTutorial");
-    lastTutorial = Kind::None;
+    lastTutorial = current_ = Kind::None;
     StopAllRoutines();
     HidePointer();
     bActive = false;
+}
+
+void PointerTutorial::Withhold(bool held) {
+    if (std::exchange(held_, held) == held) return;
+    const Kind hint = current_;
+    if (held) {
+        StopTutorial();
+        current_ = hint;
+    } else if (hint != Kind::None) {
+        lefttTimeToRepeat = 0;
+        AwaitRepeat(hint);
+    }
 }
 
 void PointerTutorial::SwitchState() {
@@ -50,11 +62,11 @@ void PointerTutorial::SwitchState() {
 }
 
 void PointerTutorial::ShowPointerAndMoveToPosition(int marker, float delay) {
-    Request(marker, CShowPointerAndMoveToPosition(delay));
+    Request(marker, Kind::MoveToPosition, CShowPointerAndMoveToPosition(delay));
 }
 
 void PointerTutorial::ShowPointerAndTapOnPosition(int marker, float delay) {
-    Request(marker, CShowPointerAndTapOnPosition(delay));
+    Request(marker, Kind::TapOnPosition, CShowPointerAndTapOnPosition(delay));
 }
 
 void PointerTutorial::ShowPointerAndMoveRepeating(int marker, float delay) {
@@ -62,15 +74,17 @@ void PointerTutorial::ShowPointerAndMoveRepeating(int marker, float delay) {
 }
 
 void PointerTutorial::ShowPointerAndMoveRepeating(int marker, Vec2 start, float delay) {
-    Request(marker, CShowPointerAndMoveRepeating(start, delay));
+    RepStartPosition = start;
+    Request(marker, Kind::MoveRepeating, CShowPointerAndMoveRepeating(start, delay));
 }
 
-void PointerTutorial::Request(int marker, Routine hint) {
+void PointerTutorial::Request(int marker, Kind kind, Routine hint) {
     phase = marker;
     StopAllRoutines();
     CancelCall("RepeatTutorial");
     lastTutorial = Kind::None;
-    StartRoutine(std::move(hint));
+    current_ = kind;
+    if (!held_) StartRoutine(std::move(hint));
 }
 
 void PointerTutorial::RepeatTutorial() {
@@ -163,8 +177,8 @@ Routine PointerTutorial::Leave(Kind kind) {
 }
 
 void PointerTutorial::AwaitRepeat(Kind kind) {
-    lastTutorial = kind;
-    CallEvery("RepeatTutorial", kRepeatTick, kRepeatTick, [this] { RepeatTutorial(); });
+    lastTutorial = current_ = kind;
+    if (!held_) CallEvery("RepeatTutorial", kRepeatTick, kRepeatTick, [this] { RepeatTutorial(); });
 }
 
 }  // namespace playhouse

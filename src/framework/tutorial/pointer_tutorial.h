@@ -37,6 +37,9 @@ public:
     /// player who has just stopped doing what the hint showed, without finishing it.
     void ShowTutorialAfterHesitation(int scenePhase);
     void StopTutorial();
+    /// While the player holds what a hint shows, its hand keeps away, and a hint asked for waits. Once it is
+    /// let go, the hint comes back after a hesitation, unless it was stopped meanwhile.
+    void Withhold(bool held);
     /// Hides a hint that is showing for good, or else asks for one.
     void SwitchState();
     void PauseTutorial(std::string_view /*state*/) {}
@@ -55,7 +58,7 @@ protected:
 
 private:
     const Hint* RowFor(int scenePhase) const;
-    void Request(int marker, Routine hint);
+    void Request(int marker, Kind kind, Routine hint);
     void AwaitRepeat(Kind kind);
     void RepeatTutorial();
 
@@ -75,6 +78,9 @@ private:
     float lefttTimeToRepeat = 0;
     Kind lastTutorial = Kind::None;
     Vec2 RepStartPosition{0};
+    /// The hint that is showing, waiting to come back, or withheld.
+    Kind current_ = Kind::None;
+    bool held_ = false;
 };
 
 /// One game's tutorial, which scenes reach through `Instance()`: the one created last.

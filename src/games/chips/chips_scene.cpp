@@ -42,4 +42,8 @@ void StopChipsHint() {
     if (const auto tutorial = Tutorial_to::Instance()) tutorial->StopTutorial();
 }
 
+void HoldChipsHint(bool held) {
+    if (const auto tutorial = Tutorial_to::Instance()) tutorial->Withhold(held);
+}
+
 }  // namespace playhouse

@@ -33,5 +33,7 @@ void ShowChipsHint(int phase);
 /// Moves the first start marker onto something beforehand.
 void ShowChipsHintAt(const Object& start, int phase);
 void StopChipsHint();
+/// While the player holds something, no hand is drawn over it.
+void HoldChipsHint(bool held);
 
 }  // namespace playhouse

@@ -32,10 +32,10 @@ DragItem_to::DragItem_to() {
     Listens(Gesture::EndDrag, &DragItem_to::EndDrag);
 }
 
-void DragItem_to::BeginDrag() {
+void DragItem_to::BeginDrag(const PointerEvent& event) {
     const bool admitted = OneItemEnabledNo() < 0 || OneItemEnabledNo() == ItemNo;
     if (!admitted || bIskoriscen || movingBack() || dragged()) return;
-    Lift();
+    Lift(event.pressPosition);
     if (!bTestOnlyOnEndDrag) CallEvery("TestTarget", 0, kTestPeriod, [this] { TestTarget(); });
     if (Shadow) StopChipsHint();
     if (animationType == Snap::Potato) PlaySound(&SoundManager_to::PickPotatoSound);
@@ -43,6 +43,10 @@ void DragItem_to::BeginDrag() {
 
 void DragItem_to::EndDrag(const PointerEvent& end) {
     if (Dropped(end)) bTestOnlyOnEndDrag ? TestTarget() : StartMoveBack();
+}
+
+void DragItem_to::OnHeld(bool held) {
+    HoldChipsHint(held);
 }
 
 void DragItem_to::StartMoveBack() {

@@ -37,9 +37,10 @@ public:
 
 protected:
     void OnDragLost() override { StartMoveBack(); }
+    void OnHeld(bool held) override;
 
 private:
-    void BeginDrag();
+    void BeginDrag(const PointerEvent& event);
     void EndDrag(const PointerEvent& end);
     void TestTarget();
     Vec2 testPosition() const { return (TestPoint ? *TestPoint : object()).position(); }

@@ -11,14 +11,20 @@ constexpr float kShadowReturnsAt = 0.8f;
 
 }  // namespace
 
-void Draggable::Grab() {
-    bDrag = true;
-    diffPos = object().position() - Input().pointerInWorld();
+void Draggable::Grab(Vec2 pressedAt) {
+    diffPos = object().position() - ScreenToWorld(pressedAt);
+    if (!std::exchange(bDrag, true)) OnHeld(true);
 }
 
 void Draggable::GrabByCentre() {
-    bDrag = true;
     diffPos = Vec2{0};
+    if (!std::exchange(bDrag, true)) OnHeld(true);
+}
+
+bool Draggable::LetGo() {
+    if (!std::exchange(bDrag, false)) return false;
+    OnHeld(false);
+    return true;
 }
 
 bool Draggable::Dropped(const PointerEvent& end) {
@@ -43,13 +49,13 @@ Vec2 Draggable::WithinBounds(Vec2 place) const {
             std::clamp(place.y, bounds.min.y, bounds.max.y - headroom)};
 }
 
-void ReturningDraggable::Lift() {
+void ReturningDraggable::Lift(Vec2 pressedAt) {
     StartPosition = object().position();
     // An item that snapped somewhere may be taken again without having been back.
     const Ref<Object> DragItemParent = Find("ActiveItemHolder");
     if (object().parent() != DragItemParent) ParentOld = object().parent();
     object().SetParent(*DragItemParent);
-    Grab();
+    Grab(pressedAt);
     StartRoutine(HideShadow());
 }
 

@@ -21,12 +21,13 @@ public:
     bool dragged() const { return bDrag; }
 
 protected:
-    /// It keeps its present offset from the finger.
-    void Grab();
+    /// It keeps the offset that it had from the finger where the finger came down, `pressedAt` on the screen:
+    /// the part that was touched stays under the finger, however far the finger went before the drag began.
+    void Grab(Vec2 pressedAt);
     /// It comes to lie right under the finger.
     void GrabByCentre();
     /// Says whether it was being held.
-    bool LetGo() { return std::exchange(bDrag, false); }
+    bool LetGo();
     /// At the end of a drag: lets go, and says whether the finger put it down there, so that it may land on
     /// what lies beneath. One whose stroke was cut short was put down nowhere, and is lost as when the app
     /// was away.
@@ -35,6 +36,8 @@ protected:
     /// The finger is gone in the middle of a drag: the app was away, or the stroke was cut short. It has been
     /// let go already.
     virtual void OnDragLost() {}
+    /// When it is taken, and when it is let go in whatever way.
+    virtual void OnHeld(bool /*held*/) {}
 
     void OnFrame() override;
     void OnFocus(bool focused) override;
@@ -57,7 +60,7 @@ public:
 
 protected:
     /// Remembers where it is, hangs it under the scene's "ActiveItemHolder" and grabs it.
-    void Lift();
+    void Lift(Vec2 pressedAt);
     /// Lets go of it and flies it back, unless it is on its way already.
     Routine MoveBack(float seconds = 0.5f);
 

@@ -59,7 +59,7 @@ void Straw::PickUp(Object& straw) {
     strawCup->SetEnabled(false);
 
     testPoint->SetPosition(straw.Child(0).position());
-    Grab();
+    Grab(Input().pointerPosition());
     CallEvery("TestTarget", 0, kTestPeriod, [this] { TestTarget(); });
     StopSlushyHint();
     RestartSound(&SoundManager::ButtonClick2);

@@ -44,9 +44,9 @@ void TattooMachine::Hush() {
     StopSound(&TattooSoundManager::TattooMachine);
 }
 
-void TattooMachine::BeginDrag() {
+void TattooMachine::BeginDrag(const PointerEvent& event) {
     if (dragged()) return;
-    Grab();
+    Grab(event.pressPosition);
     TestPointNeedle->SetLocalPosition({0, 0});
 
     if (gameplay->Phase == SalonPhase::Lasering) {

@@ -40,7 +40,7 @@ protected:
     void OnDragLost() override { EndDrag(); }
 
 private:
-    void BeginDrag();
+    void BeginDrag(const PointerEvent& event);
     void Drag();
     void EndDrag();
     /// Traces what the needle went over, on its way between those points of the world.

@@ -28,9 +28,9 @@ RawChips::RawChips() {
     Listens(Gesture::EndDrag, &RawChips::EndDrag);
 }
 
-void RawChips::BeginDrag() {
+void RawChips::BeginDrag(const PointerEvent& event) {
     if (!bEnabled() || movingBack() || bIskoriscen || dragged()) return;
-    Lift();
+    Lift(event.pressPosition);
     CallEvery("TestTarget", 0, kTestPeriod, [this] { TestTarget(); });
     StopChipsHint();
 }

@@ -24,7 +24,7 @@ protected:
     void OnDragLost() override;
 
 private:
-    void BeginDrag();
+    void BeginDrag(const PointerEvent& event);
     void EndDrag();
     void TestTarget();
     Routine SnapToTarget(Ref<Object> place);

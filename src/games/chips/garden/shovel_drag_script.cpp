@@ -26,10 +26,10 @@ void ShovelDragScript::OnFrame() {
     Draggable::OnFrame();
 }
 
-void ShovelDragScript::BeginDrag() {
+void ShovelDragScript::BeginDrag(const PointerEvent& event) {
     if (bIskoriscen || dragged()) return;
     StopRoutine("MoveBack");
-    Grab();
+    Grab(event.pressPosition);
     CallEvery("TestTarget", 0, kTestPeriod, [this] { TestTarget(); });
 }
 

@@ -23,7 +23,7 @@ protected:
     void OnDragLost() override { StartMoveBack(); }
 
 private:
-    void BeginDrag();
+    void BeginDrag(const PointerEvent& event);
     void EndDrag();
     void TestTarget();
     void StartMoveBack();

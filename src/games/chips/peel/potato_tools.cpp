@@ -12,9 +12,9 @@ PotatoTool::PotatoTool(float hitPeriod) : hitPeriod_(hitPeriod) {
     Listens(Gesture::EndDrag, &PotatoTool::PutDown);
 }
 
-void PotatoTool::BeginDrag() {
+void PotatoTool::BeginDrag(const PointerEvent& event) {
     if (bIskoriscen || dragged()) return;
-    Grab();
+    Grab(event.pressPosition);
     CallEvery("TestTarget", 0, hitPeriod_, [this] { TestTarget(); });
     SetRunning(true);
 }
@@ -23,6 +23,10 @@ void PotatoTool::PutDown() {
     if (!LetGo()) return;
     CancelCall("TestTarget");
     SetRunning(false);
+}
+
+void PotatoTool::OnHeld(bool held) {
+    HoldChipsHint(held);
 }
 
 void PotatoTool::TestTarget() {

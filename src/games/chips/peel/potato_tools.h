@@ -29,9 +29,10 @@ protected:
 
     /// Whichever way the focus changes, the finger is gone.
     void OnFocus(bool /*focused*/) override { PutDown(); }
+    void OnHeld(bool held) override;
 
 private:
-    void BeginDrag();
+    void BeginDrag(const PointerEvent& event);
     void TestTarget();
 
     float hitPeriod_;

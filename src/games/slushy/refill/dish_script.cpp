@@ -41,9 +41,9 @@ void DishScript::OnStart() {
     CallAfter("DisableColliders", kSettleSeconds, [this] { DisableColliders(); });
 }
 
-void DishScript::BeginDrag() {
+void DishScript::BeginDrag(const PointerEvent& event) {
     if (bAnimationActive() || bIskoriscen || movingBack()) return;
-    Lift();
+    Lift(event.pressPosition);
     StopSlushyHint();
 }
 

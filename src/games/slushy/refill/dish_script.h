@@ -37,7 +37,7 @@ protected:
     void OnStart() override;
 
 private:
-    void BeginDrag();
+    void BeginDrag(const PointerEvent& event);
     void Drag();
     void EndDrag();
 

@@ -33,10 +33,10 @@ DragItem::DragItem() {
     Answers("AnimationFinished", &DragItem::AnimationFinished);
 }
 
-void DragItem::BeginDrag() {
+void DragItem::BeginDrag(const PointerEvent& event) {
     const bool itsTurn = OneItemEnabledNo() == kAnyItem || OneItemEnabledNo() == ItemNo;
     if (!itsTurn || bIskoriscen || movingBack() || dragged()) return;
-    Lift();
+    Lift(event.pressPosition);
     StopSlushyHint();
     if (!bTestOnlyOnEndDrag) CallEvery("TestTarget", 0, kTestPeriod, [this] { TestTarget(); });
 }

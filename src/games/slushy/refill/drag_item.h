@@ -35,7 +35,7 @@ public:
     Ref<Animator> animator;
 
 private:
-    void BeginDrag();
+    void BeginDrag(const PointerEvent& event);
     void EndDrag(const PointerEvent& end);
     void OnDragLost() override { StartMoveBack(); }
     void StartMoveBack();
