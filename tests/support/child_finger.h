@@ -95,6 +95,8 @@ public:
     /// Whether the object at that path is drawn on the screen clearly enough for a child to see it: over most
     /// of where it would show, the screen shows it as it looks drawn by itself, not covered, veiled or faded.
     bool Sees(const std::string& path);
+    /// The same for a thing without a path of its own, such as one of a row of tiles alike.
+    bool Sees(const Object& thing);
     /// Where the fingertip of the hand hint is seen now, if one is (`HandSeen`).
     std::optional<Vec2> HandShown() const { return HandSeen(); }
 
@@ -125,6 +127,7 @@ public:
 private:
     /// Where a child sees the thing at that path, if it does: the seen pixel nearest the middle of it.
     std::optional<Vec2> SeenAt(const std::string& path);
+    std::optional<Vec2> SeenAt(const Object& thing);
     /// Taps there, and tells whether anything answered.
     bool TapAnswered(Vec2 at, const std::string& path, Rect thing);
     double TaskSeconds() const;
