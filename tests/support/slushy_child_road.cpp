@@ -5,6 +5,7 @@
 #include "framework/framework.h"
 #include "tests/support/child_knife.h"
 #include "tests/support/doors.h"
+#include "tests/support/seen_things.h"
 
 namespace playhouse::slushy {
 namespace {
@@ -15,6 +16,8 @@ constexpr float kStallSeconds = ChildFinger::kStallSeconds;
 constexpr const char* kNext = "TopButtonsHolder/ButtonNext";
 
 // What the game's rules give each step, in seconds.
+/// A pattern, a stroke of paint and a sticker, each chosen from its popup.
+constexpr Task kDecorating{"decorating the cup", 12};
 /// A cup of 224 units at 25 units a second, and its crown.
 constexpr Task kPouring{"pouring", 10};
 /// Choosing a mold, four pours of the pitcher, and the freezer's work.
@@ -143,6 +146,7 @@ void ChildRoad::Enter() {
 }
 
 void ChildRoad::DecorateCup() {
+    finger.Begin(kDecorating);
     const Vec2 cup = Spot("Cup").pixel();
     finger.Press("ButtonPattern");
     finger.Press(OnPopUp("PopUpPatterns", "Tiles/Button2"));
@@ -150,10 +154,17 @@ void ChildRoad::DecorateCup() {
     finger.Press(OnPopUp("PopUpFingerPainting", "ButtonColor5"));
     finger.Flick(cup + Vec2{-180, -120}, cup + Vec2{180, -100}, 0.3f);
     finger.Press(OnPopUp("PopUpFingerPainting", "ButtonAccept"));
+    // The sticker is what comes on the cup once it has been chosen, with the frame that turns it.
+    constexpr Vec2 kAroundTheCup{260, 300}, kUpTheCup{0, 120};
+    constexpr float kStickerSize = 60;
+    const Rect onTheCup = Around(cup, kAroundTheCup);
+    const Pixels painted = Settled(player, finger, onTheCup);
     finger.Press("ButtonSticker");
     finger.Press(OnPopUp("PopUpStickers", "Tiles/Button1"));
-    player.UntilTouchable("ButtonSticker");
-    finger.Flick(*Find("StickersHolder")->children().back(), cup + Vec2{0, 40}, 0.3f);
+    const std::optional<Vec2> sticker =
+        WhatCame(Settled(player, finger, onTheCup), {&painted}, onTheCup, kStickerSize);
+    if (!sticker) throw std::runtime_error("The child sees no sticker come on the cup");
+    FlickUntilItMoves(player, finger, *sticker, kUpTheCup);
     finger.Press(kNext);
     player.Until("SelectFlavor");
 }
