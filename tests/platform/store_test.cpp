@@ -397,21 +397,33 @@ TEST_F(StoreTest, RunsFromMemoryWhenItsFolderCannotBeMade) {
     EXPECT_THAT(notices, ElementsAre(HasSubstr("without saving")));
 }
 
-TEST_F(StoreTest, AReadOnlyFolderStillGivesWhatWasSaved) {
-    SaveGems(50);
-    fs::permissions(scratch.path(), fs::perms{0755});
-    fs::permissions(file, fs::perms{0444});
-    fs::permissions(folder, fs::perms{0555});
-    InChildProcess([&] {
-        constexpr uid_t kNobody = 65534;  // Permissions do not hold root back.
-        ASSERT_TRUE(geteuid() != 0 || setuid(kNobody) == 0);
-        Store store = Open();
-        EXPECT_EQ(store.GetInt("Gems"), 50);
-        store.SetInt("Gems", 0);
-        store.Commit();
-        EXPECT_THAT(notices, ElementsAre(HasSubstr("without saving")));
-    });
-    fs::permissions(folder, fs::perms::owner_all);
+TEST_F(StoreTest, AReadOnlyFolderStillGivesWhatWasSavedEvenWithALinkBesideTheStore) {
+    for (const std::string_view link : {"", "-wal", "-shm"}) {
+        fs::remove_all(folder);
+        SaveGems(50);
+        const fs::path elsewhere = scratch.path() / "elsewhere";
+        if (!link.empty()) {
+            LinkElsewhere(file, link);
+            // Were it written through the link, nothing would stop it.
+            fs::permissions(elsewhere, fs::perms::all);
+            for (const auto& [other, bytes] : FilesIn(elsewhere)) fs::permissions(other, fs::perms{0666});
+        }
+        const Files others = FilesIn(elsewhere);
+        fs::permissions(scratch.path(), fs::perms{0755});
+        fs::permissions(file, fs::perms{0444});
+        fs::permissions(folder, fs::perms{0555});
+        InChildProcess([&] {
+            constexpr uid_t kNobody = 65534;  // Permissions do not hold root back.
+            ASSERT_TRUE(geteuid() != 0 || setuid(kNobody) == 0);
+            Store store = Open();
+            EXPECT_EQ(store.GetInt("Gems"), 50) << "with a link for " << link;
+            store.SetInt("Gems", 0);
+            store.Commit();
+            EXPECT_THAT(notices, ElementsAre(HasSubstr("without saving")));
+        });
+        fs::permissions(folder, fs::perms::owner_all);
+        EXPECT_EQ(FilesIn(elsewhere), others) << "A file that a link beside the store leads to was written";
+    }
 }
 
 TEST_F(StoreTest, AFileThatCannotBeWrittenInAFolderThatCanIsSetAsideAndTheGameSaves) {

@@ -26,6 +26,16 @@ double Now() {
     return Time().realElapsed();
 }
 
+/// The graphics of the object at that path and of what lies in it.
+GraphicTest Within(const std::string& path) {
+    return [thing = Find(path)](const Graphic& graphic) {
+        for (const Object* object = &graphic.object(); object; object = object->parent().get()) {
+            if (object == thing.get()) return true;
+        }
+        return false;
+    };
+}
+
 /// The child's rate of moves, for one gesture: a grown-up's steps of the same road keep their own.
 class SparseMoves {
 public:
@@ -40,8 +50,8 @@ private:
 
 }  // namespace
 
-ChildFinger::ChildFinger(Playthrough& player, HomeQuestion question, FindsHand findsHand)
-    : player_(player), question_(std::move(question)), findsHand_(std::move(findsHand)) {}
+ChildFinger::ChildFinger(Playthrough& player, HomeQuestion question)
+    : player_(player), question_(std::move(question)) {}
 
 void ChildFinger::Tap(const Spot& spot) {
     player_.Tap(spot);
@@ -75,7 +85,59 @@ void ChildFinger::Carry(const std::string& thing, Vec2 to, float seconds) {
 }
 
 void ChildFinger::Press(const std::string& path) {
-    player_.Press(path);
+    // A thing that changes less than this in a few frames is at rest, for a child to aim at.
+    constexpr float kAtRest = 0.02f;
+    const double began = Now();
+    for (bool looked = false;;) {
+        if (Now() - began > Player::kPatience)
+            Fail(fmt::format("tried for {} s to press \"{}\"", Player::kPatience, path));
+        const std::optional<Vec2> at = SeenAt(path);
+        if (!at) {
+            player_.Wait(kGlanceSeconds);
+        } else if (!std::exchange(looked, true)) {
+            player_.Wait(player_.lookBeforePress);
+        } else {
+            const Rect thing = Sight(Within(path)).area();
+            const Pixels before = Look();
+            player_.Wait(kTapSeconds);
+            if (ShareChanged(before, Look(), thing) < kAtRest && TapAnswered(*at, path, thing)) return;
+        }
+    }
+}
+
+bool ChildFinger::TapAnswered(Vec2 at, const std::string& path, Rect thing) {
+    // A button that the finger reaches squashes under it; what a tap opens or starts covers the thing, or
+    // takes it away, a moment later.
+    constexpr float kSquashed = 0.05f, kAnswerSeconds = 1;
+    const Pixels before = Look();
+    player_.Down(at);
+    player_.Wait(kTapSeconds);
+    const float pressed = ShareChanged(before, Look(), thing);
+    player_.Up();
+    if (pressed > kSquashed) return true;
+    for (float waited = 0; waited < kAnswerSeconds; waited += kGlanceSeconds) {
+        player_.Wait(kGlanceSeconds);
+        if (!Sees(path)) return true;
+    }
+    return false;
+}
+
+bool ChildFinger::Sees(const std::string& path) {
+    return SeenAt(path).has_value();
+}
+
+std::optional<Vec2> ChildFinger::SeenAt(const std::string& path) {
+    constexpr float kThingSeenShare = 0.75f;
+    if (!Find(path)) return {};
+    const Sight sight(Within(path));
+    if (sight.share() < kThingSeenShare) return {};
+    // Its middle, or the nearest of it to there.
+    const std::vector<Vec2> seen = sight.Seen();
+    Vec2 middle{0};
+    for (const Vec2 place : seen) middle = middle + place;
+    middle = middle * (1.f / seen.size());
+    return *std::ranges::min_element(
+        seen, [&](Vec2 a, Vec2 b) { return Distance(a, middle) < Distance(b, middle); });
 }
 
 Pixels ChildFinger::Look() {
@@ -87,13 +149,6 @@ bool ChildFinger::StandsStill(const std::string& path) {
     const Vec2 before = Spot(path).pixel();
     player_.Wait(kGlanceSeconds);
     return Find(path) && Distance(before, Spot(path).pixel()) < 1;
-}
-
-std::optional<Vec2> ChildFinger::CommonHandShown() {
-    constexpr float kSeen = 0.5f;
-    const Ref<CanvasGroup> holder = Find<CanvasGroup>("PointerHolder");
-    if (!holder || holder->alpha < kSeen) return {};
-    return Spot("PointerHolder/Pointer").pixel();
 }
 
 void ChildFinger::Begin(Task task) {
@@ -140,19 +195,29 @@ void ChildFinger::UntilSeen(std::string_view what, const std::function<bool()>& 
 
 HandHint ChildFinger::WatchHint() {
     player_.Until(
-        "the hand", [this] { return HandShown().has_value(); }, kHintPatience);
-    HandHint hint{*HandShown(), *HandShown()};
+        "the hand", [] { return HandSeen().has_value(); }, kHintPatience);
+    // The hand shows its way from where its finger comes down; until then, from where it is.
+    HandHint hint{*HandSeen(), *HandSeen()};
+    bool pressed = false;
     Vec2 restingAt = hint.from;
     const double began = Now();
     double restingSince = began;
-    while (const std::optional<Vec2> hand = HandShown()) {
-        if (Distance(*hand, restingAt) > kRestingReach) {
-            restingAt = *hand;
+    while (const std::optional<SeenHand> hand = HandInSight()) {
+        if (hand->pressing && !std::exchange(pressed, true)) {
+            hint = {hand->fingertip, hand->fingertip};
+            restingAt = hand->fingertip;
             restingSince = Now();
         }
+        // A tapping hand lifts between its presses: it rests where it presses.
+        if ((hand->pressing || !pressed) && Distance(hand->fingertip, restingAt) > kRestingReach) {
+            restingAt = hand->fingertip;
+            restingSince = Now();
+        }
+        if (!pressed) hint = {hand->fingertip, hand->fingertip};
         // The end of the way is where the hand went furthest: one that shows a way to and fro ends where it
         // began.
-        if (Distance(*hand, hint.from) > Distance(hint.to, hint.from)) hint.to = *hand;
+        if (hand->pressing && Distance(hand->fingertip, hint.from) > Distance(hint.to, hint.from))
+            hint.to = hand->fingertip;
         const double rested = Now() - restingSince;
         if (rested > (hint.slides() ? kWayShownSeconds : kTapShownSeconds) || Now() - began > kHintPatience)
             break;
@@ -230,44 +295,94 @@ void ChildFinger::StopHalfway(Stop stop) {
 }
 
 void ChildFinger::LookAtHomeQuestion() {
-    player_.Press(question_.open);
+    // A child who sees no question come taps again.
+    constexpr float kQuestionComesSeconds = 2;
+    for (const double began = Now();;) {
+        if (Now() - began > Player::kPatience)
+            Fail(fmt::format("tapped \"{}\" for {} s, and no question came", question_.open,
+                             Player::kPatience));
+        Press(question_.open);
+        bool asked = false;
+        for (float waited = 0; !asked && waited < kQuestionComesSeconds; waited += kGlanceSeconds) {
+            player_.Wait(kGlanceSeconds);
+            asked = Sees(question_.no);
+        }
+        if (asked) break;
+    }
     player_.Wait(kLookAtQuestionSeconds);
-    player_.Press(question_.no);
+    Press(question_.no);
     // The question takes a moment to go, and the screen does not answer a finger before.
     player_.Wait(kLetGoSeconds);
 }
 
 namespace {
 
-/// How opaque a picture is drawn, with the groups that it lies in.
-float ShownAlpha(const Object& picture) {
-    float alpha = picture.Get<Graphic>()->color.a;
-    for (const Object* object = &picture; object; object = object->parent().get()) {
-        if (const Ref<CanvasGroup> group = object->Get<CanvasGroup>()) alpha *= group->alpha;
-    }
-    return alpha;
+/// The hand's own look: of what it adds to the screen, this share must show as the glove itself, and this
+/// much of its white, for a child to see it.
+constexpr float kHandSeenShare = 0.8f;
+/// A hint's hand is drawn whole; one that is fading in or out is not yet or no longer shown.
+constexpr float kHandOpaque = 0.9f;
+constexpr int kGloveSeen = 100;
+const Color kCuff = Rgb(0x5CC2FF), kGlove = kWhite;
+
+struct GloveInSight {
+    SeenHand hand;
+    size_t seen;
+};
+
+/// Where the middle of a glove's blue cuff lies on the screen, or off it: a child knows the shape of a hand,
+/// and so where its wrist is from the glove it sees, however the hand is turned or mirrored.
+Vec2 CuffMiddle(const Image& glove) {
+    const Pixels own = glove.sprite.ReadPixels();
+    const std::vector<Vec2> cuff = Matching(own, {{0, 0}, Vec2(own.width(), own.height())}, Near(kCuff), 1);
+    Vec2 middle{0};
+    for (const Vec2 place : cuff) middle = middle + place;
+    middle = middle * (1.f / std::max<size_t>(cuff.size(), 1));
+    const Rect rect = glove.object().rect();
+    const Vec2 local = rect.min + middle / Vec2(own.width(), own.height()) * rect.size();
+    return WorldToScreen(glove.object().toWorld() * local);
+}
+
+/// A glove's fingertip, if a child sees the glove: the seen white of the glove farthest from the middle of
+/// its cuff, which leaves out the marks of a press.
+std::optional<GloveInSight> SeenGlove(const Image& glove) {
+    const Sight sight([&glove](const Graphic& graphic) { return &graphic == &glove; }, kHandOpaque);
+    if (sight.share() < kHandSeenShare) return {};
+    const std::vector<Vec2> seen = sight.Seen(Near(kGlove));
+    if (seen.size() < kGloveSeen) return {};
+    const Vec2 cuff = CuffMiddle(glove);
+    const Vec2 tip = *std::ranges::max_element(
+        seen, [&](Vec2 a, Vec2 b) { return Distance(a, cuff) < Distance(b, cuff); });
+    return GloveInSight{{tip, glove.sprite == Sprite("common/hand/down")}, seen.size()};
 }
 
 }  // namespace
 
-std::optional<Vec2> DrawnHandShown() {
-    constexpr float kSeen = 0.5f;
-    // The glove hangs from the fingertip, which is the hand's own place.
+std::optional<SeenHand> HandInSight() {
     const Sprite gloves[] = {"common/hand/up", "common/hand/down"};
+    std::optional<GloveInSight> best;
     for (const Ref<Object>& object : ActiveObjects()) {
         const Ref<Image> glove = object->Get<Image>();
-        const bool isGlove = object->name == "Glove" && glove && glove->enabled() &&
-                             std::ranges::find(gloves, glove->sprite) != std::end(gloves);
-        if (isGlove && ShownAlpha(*object) >= kSeen) return Spot(*object->parent()).pixel();
+        if (!glove || !glove->running() || std::ranges::find(gloves, glove->sprite) == std::end(gloves))
+            continue;
+        const std::optional<GloveInSight> seen = SeenGlove(*glove);
+        if (seen && (!best || seen->seen > best->seen)) best = seen;
     }
-    return {};
+    if (!best) return {};
+    return best->hand;
 }
 
-std::vector<Vec2> WatchDrawnHand(Playthrough& player) {
+std::optional<Vec2> HandSeen() {
+    const std::optional<SeenHand> hand = HandInSight();
+    if (!hand) return {};
+    return hand->fingertip;
+}
+
+std::vector<Vec2> WatchHand(Playthrough& player) {
     constexpr float kLongestShowing = 8;
     std::vector<Vec2> path;
     for (float watched = 0; watched < kLongestShowing; watched += ChildFinger::kGlanceSeconds / 4) {
-        const std::optional<Vec2> hand = DrawnHandShown();
+        const std::optional<Vec2> hand = HandSeen();
         if (!hand) break;
         path.push_back(*hand);
         player.Wait(ChildFinger::kGlanceSeconds / 4);

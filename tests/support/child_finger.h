@@ -31,6 +31,23 @@ struct HomeQuestion {
     std::string no;
 };
 
+/// Where a child sees the fingertip of a hand hint, if one is seen: from the pixels that the hand's glove
+/// (the "common/hand/up" and "common/hand/down" pictures, whoever draws them) adds to the screen, against
+/// the same frame drawn without it. It is seen when most of what it adds shows as the glove itself, drawn
+/// whole; a hand under a shut curtain or a popup's veil, or fading, is not. The fingertip is the seen white
+/// of the glove farthest from the middle of its cuff, however the hand is turned or mirrored. Of several
+/// hands, the one most seen.
+std::optional<Vec2> HandSeen();
+
+/// A hand hint as a child sees it: its fingertip, and whether it presses there, as the bent finger of its
+/// pressing picture shows.
+struct SeenHand {
+    Vec2 fingertip;
+    bool pressing;
+};
+/// The same as `HandSeen`, with whether the hand presses.
+std::optional<SeenHand> HandInSight();
+
 /// Plays as a small child does, with the finger of a `Player`: it reports about twelve moves a second,
 /// flicks, stops halfway, aims at what the screen shows, and when it sees nothing to do it waits for the hand
 /// hint and does what the hand shows. It fails the road on a stall (no hint and no change on the screen for
@@ -43,6 +60,8 @@ public:
     static constexpr float kLookAtQuestionSeconds = 10;
     /// Between two looks at the screen.
     static constexpr float kGlanceSeconds = 0.25f;
+    /// How long a tap holds the finger down.
+    static constexpr float kTapSeconds = 0.05f;
 
     /// How a child breaks off a long gesture halfway: it lets go, or it opens the home question, looks at
     /// it and answers No. Either way it then goes on.
@@ -52,11 +71,8 @@ public:
     using LooksDone = std::function<bool(const Pixels&)>;
     /// What the child does when the hand shows it something.
     using OnHint = std::function<void(const HandHint&)>;
-    /// Where a game's hand hint points on the screen, if one is shown.
-    using FindsHand = std::function<std::optional<Vec2>()>;
 
-    /// `findsHand` is for a game that draws hands of its own; the shared pointer tutorial's is the default.
-    ChildFinger(Playthrough& player, HomeQuestion question, FindsHand findsHand = CommonHandShown);
+    ChildFinger(Playthrough& player, HomeQuestion question);
 
     // The finger.
     void Tap(const Spot& spot);
@@ -67,17 +83,20 @@ public:
     /// Takes the thing at that path to a place in `seconds`, and lets go once it has caught up with the
     /// finger.
     void Carry(const std::string& thing, Vec2 to, float seconds);
-    /// Taps a button once the child can see it and reach it.
+    /// Waits until the child sees the thing at that path (`Sees`) at rest, and taps it where it is drawn. If
+    /// nothing answers the tap, neither a squash of the thing nor its going or being covered, it looks and
+    /// taps again.
     void Press(const std::string& path);
 
     // The eyes.
     Pixels Look();
     /// Whether the object at that path is shown and stays where it is for a glance.
     bool StandsStill(const std::string& path);
-    /// Where the game's hand hint points now, if it is shown.
-    std::optional<Vec2> HandShown() const { return findsHand_(); }
-    /// Where the hand of the shared pointer tutorial points, if it is shown.
-    static std::optional<Vec2> CommonHandShown();
+    /// Whether the object at that path is drawn on the screen clearly enough for a child to see it: over most
+    /// of where it would show, the screen shows it as it looks drawn by itself, not covered, veiled or faded.
+    bool Sees(const std::string& path);
+    /// Where the fingertip of the hand hint is seen now, if one is (`HandSeen`).
+    std::optional<Vec2> HandShown() const { return HandSeen(); }
 
     /// From now on the task's time runs; the time spent on the child's own stops is not counted.
     void Begin(Task task);
@@ -87,8 +106,8 @@ public:
     /// Watches the screen until `done`, following the hand whenever it shows something (with `onHint`,
     /// `FollowHint` if none is given). Throws on a stall, or when the task's time is up.
     void UntilSeen(std::string_view what, const std::function<bool()>& done, const OnHint& onHint = {});
-    /// Watches the hand from where it appears: a hand that taps until it has rested there a while, one that
-    /// slides until it rests at the end of its way, and either until it goes.
+    /// Watches the hand from where its finger comes down: a hand that taps until it has pressed there a
+    /// while, one that slides until it rests at the end of its way, and either until it goes.
     HandHint WatchHint();
     /// Does what the hand showed: a tap where it came down, or a flick along its slide.
     void FollowHint(const HandHint& hint);
@@ -104,25 +123,21 @@ public:
     void LookAtHomeQuestion();
 
 private:
+    /// Where a child sees the thing at that path, if it does: the seen pixel nearest the middle of it.
+    std::optional<Vec2> SeenAt(const std::string& path);
+    /// Taps there, and tells whether anything answered.
+    bool TapAnswered(Vec2 at, const std::string& path, Rect thing);
     double TaskSeconds() const;
     [[noreturn]] void Fail(std::string_view what) const;
 
     Playthrough& player_;
     HomeQuestion question_;
-    FindsHand findsHand_;
     Task task_{"the start", 0};
     double taskBegan_ = 0;
     double stopped_ = 0;  ///< Of the task's time, what the child's own stops took.
 };
 
-// Hands that a scene draws for itself, as the cotton candy machine, its stick and its eating do, and not
-// through the shared pointer tutorial that `ChildFinger::CommonHandShown` watches.
-
-/// Where a hand picture that is shown points, if one is: the tip of its finger.
-std::optional<Vec2> DrawnHandShown();
-
-/// The places that a drawn hand goes through, a glance apart, from now until it goes; empty when none is
-/// shown.
-std::vector<Vec2> WatchDrawnHand(Playthrough& player);
+/// The places where a hand is seen, a glance apart, from now until it goes; empty when none is seen.
+std::vector<Vec2> WatchHand(Playthrough& player);
 
 }  // namespace playhouse

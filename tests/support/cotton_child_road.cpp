@@ -245,8 +245,8 @@ void ChildRoad::Choose() {
 }
 
 std::vector<Vec2> ChildRoad::WatchTheHand(std::string_view what) {
-    finger.UntilSeen(what, [] { return DrawnHandShown().has_value(); });
-    return WatchDrawnHand(player);
+    finger.UntilSeen(what, [] { return HandSeen().has_value(); });
+    return WatchHand(player);
 }
 
 void ChildRoad::SwitchOn() {
@@ -330,9 +330,9 @@ void ChildRoad::Eat() {
         std::optional<Vec2> bite = sight.NextBite(finger.Look());
         if (!bite) {
             // Nothing left that the child can see: the end comes, or the hand shows where.
-            finger.UntilSeen("the end or the hand", [&] { return ended() || DrawnHandShown(); });
+            finger.UntilSeen("the end or the hand", [&] { return ended() || HandSeen(); });
             if (ended()) break;
-            bite = DrawnHandShown();
+            bite = HandSeen();
         }
         const Pixels before = finger.Look();
         finger.Tap(*bite);

@@ -23,6 +23,17 @@ float Difference(Rgba a, Rgba b) {
     return std::max({std::abs(off.r), std::abs(off.g), std::abs(off.b), std::abs(off.a)});
 }
 
+/// Over the frame with and without what is looked at, this little difference is no difference to a child.
+constexpr float kSameLook = 0.08f;
+
+Rgba Over(Rgba top, Rgba bottom) {
+    const float alpha = top.a / 255.f;
+    const auto mix = [alpha](std::uint8_t a, std::uint8_t b) {
+        return static_cast<std::uint8_t>(std::lround(a * alpha + b * (1 - alpha)));
+    };
+    return {mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b), 255};
+}
+
 }  // namespace
 
 PixelTest Near(Color color, float tolerance) {
@@ -72,6 +83,36 @@ std::optional<Vec2> CentreOf(const Pixels& picture, Rect area, const PixelTest& 
     Vec2 sum{0};
     for (const Vec2 place : found) sum = sum + place;
     return sum * (1.f / found.size());
+}
+
+Sight::Sight(const GraphicTest& part, float opaque, int step) : apart_(Screen().LookApart(part)) {
+    const Pixels& alone = apart_.alone;
+    for (int y = 0; y < alone.height(); y += step) {
+        for (int x = 0; x < alone.width(); x += step) {
+            const Rgba own = alone.At(x, y), under = apart_.without.At(x, y);
+            if (own.a < opaque * 255) continue;
+            const Rgba drawn = Over(own, under);
+            const bool shown = Difference(apart_.with.At(x, y), drawn) <= kSameLook;
+            if (shown) seen_.emplace_back(x, y);
+            // Where it would look no different from what lies under it, nothing tells whether it is there.
+            if (Difference(drawn, under) <= kSameLook) continue;
+            ++footprint_;
+            seenInFootprint_ += shown;
+        }
+    }
+}
+
+float Sight::share() const {
+    return footprint_ ? static_cast<float>(seenInFootprint_) / footprint_ : 0;
+}
+
+std::vector<Vec2> Sight::Seen(const PixelTest& ownLook) const {
+    std::vector<Vec2> found;
+    for (const Vec2 place : seen_) {
+        if (!ownLook || ownLook(apart_.alone.At(static_cast<int>(place.x), static_cast<int>(place.y))))
+            found.push_back(apart_.area.min + place);
+    }
+    return found;
 }
 
 Rect LargestPatch(const Pixels& picture, const PixelTest& passes, int step) {

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/platform.h"
+#include "platform/render/renderer.h"
 
 namespace playhouse {
 
@@ -53,5 +54,31 @@ Pixels NewSince(const Pixels& now, std::initializer_list<const Pixels*> earlier,
 inline PixelTest New() {
     return [](Rgba pixel) { return pixel.a != 0; };
 }
+
+/// What some graphics add to the screen, as a child sees it: the frame is drawn with them, without them, and
+/// with them alone, and they are seen where the screen shows them as they look by themselves. What covers
+/// them, veils them or fades them shows them otherwise, or not at all.
+class Sight {
+public:
+    /// Of the graphics that pass `part`, where they are drawn at least `opaque`; `step` is how many pixels
+    /// apart the eye looks.
+    explicit Sight(const GraphicTest& part, float opaque = kFaint, int step = 2);
+    /// As faint as a thing may be drawn for a child to see it: a ghost of a ring that shows where to put one.
+    static constexpr float kFaint = 0.3f;
+
+    /// Where they are drawn, on the screen or not; empty when they draw nothing.
+    Rect area() const { return apart_.area; }
+    /// Of the places where they would change the screen, were they drawn on top, the share where the screen
+    /// shows them so; 0 where there are no such places.
+    float share() const;
+    /// The places where the screen shows them as they look, even where that is as what lies under them; or of
+    /// those only the ones where their own colour passes `ownLook`.
+    std::vector<Vec2> Seen(const PixelTest& ownLook = {}) const;
+
+private:
+    Renderer::Apart apart_;
+    int footprint_ = 0, seenInFootprint_ = 0;
+    std::vector<Vec2> seen_;  ///< From the area's corner.
+};
 
 }  // namespace playhouse

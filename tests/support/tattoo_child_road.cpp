@@ -57,15 +57,6 @@ constexpr float kHandSpeed = 500;
 /// A colouring stroke that changes less of the tattoo than this shows the child that it is done.
 constexpr float kColouredOn = 0.01f;
 
-/// The tattoo game's hands as a child sees them: the hospital's coach and tapping hand, the salon's rubbing,
-/// peeling and guiding hands, and the hand that suggests a place. Where its fingertip is, if one is shown.
-std::optional<Vec2> TattooHandShown() {
-    for (const char* hand : {"Suggestion", "Coach/Hand", "TutorialAnim/Hand", "HandPointer/Hand", "Guide"}) {
-        if (Find(hand)) return Spot(hand).pixel();
-    }
-    return {};
-}
-
 bool Differs(Rgba a, Rgba b, float tolerance) {
     const auto far = [tolerance](int x, int y) { return std::abs(x - y) > tolerance * 255; };
     return far(a.r, b.r) || far(a.g, b.g) || far(a.b, b.b);
@@ -75,7 +66,7 @@ bool Differs(Rgba a, Rgba b, float tolerance) {
 
 ChildRoad::ChildRoad(Playthrough& player, Stop stop)
     : player_(player),
-      child_(player, {"ButtonMoreGames", OnPopUp("PopUpMoreGames", "ButtonYes")}, TattooHandShown),
+      child_(player, {"ButtonMoreGames", OnPopUp("PopUpMoreGames", "ButtonYes")}),
       stop_(stop) {}
 
 void ChildRoad::Play() {

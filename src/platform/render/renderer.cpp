@@ -16,14 +16,14 @@ constexpr Color kBackdrop = Rgb(0x5B2A63);
 constexpr Color kNothing{0, 0, 0, 0};
 constexpr Rect kWholeScreen{{0, 0}, kScreenSize};
 
-DrawList ViewFrom(Vec2 centre, const Rect& area) {
+DrawList ViewFrom(Vec2 centre, const Rect& area, const GraphicTest& shown = {}) {
     DrawList list(centre, {glm::max(area.min, kWholeScreen.min), glm::min(area.max, kWholeScreen.max)});
-    DrawCanvases(list);
+    DrawCanvases(list, shown);
     return list;
 }
 
-DrawList MainView() {
-    return ViewFrom(ScreenToWorld(kWholeScreen.centre()), kWholeScreen);
+DrawList MainView(const GraphicTest& shown = {}) {
+    return ViewFrom(ScreenToWorld(kWholeScreen.centre()), kWholeScreen, shown);
 }
 
 void Unpremultiply(Pixels& pixels) {
@@ -92,6 +92,18 @@ Renderer::Drawn Renderer::CaptureDrawn(Vec2 centre, float margin) {
     Pixels pixels = device().DrawToPixels(list, area, kNothing);
     Unpremultiply(pixels);
     return {std::move(pixels), area};
+}
+
+Renderer::Apart Renderer::LookApart(const GraphicTest& part) {
+    const DrawList alone = MainView(part);
+    const Rect area = DrawnArea(alone, 0);
+    if (area.size().x <= 0 || area.size().y <= 0) return {};
+    const DrawList without = MainView([&](const Graphic& graphic) { return !part(graphic); });
+    Apart apart{area, device().DrawToPixels(MainView(), area, kBackdrop),
+                device().DrawToPixels(without, area, kBackdrop),
+                device().DrawToPixels(alone, area, kNothing)};
+    Unpremultiply(apart.alone);
+    return apart;
 }
 
 }  // namespace playhouse

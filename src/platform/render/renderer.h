@@ -4,6 +4,7 @@
 
 #include "platform/core/math.h"
 #include "platform/render/pixels.h"
+#include "platform/ui/canvas_drawing.h"
 
 namespace playhouse {
 
@@ -31,6 +32,15 @@ public:
     /// The same, of the whole screen, but only of the part on which anything is drawn, widened by `margin`
     /// pixels. Making and reading back a screenful costs many frames' time; a photograph is mostly clear.
     Drawn CaptureDrawn(Vec2 centre, float margin);
+
+    /// What some graphics add to the main camera's view, where they are drawn: the view as it is and without
+    /// them, both opaque, and them alone on nothing, with true alpha. The three are drawn from one frame, so
+    /// their differences are those graphics' own; the game goes on as if no look was taken.
+    struct Apart {
+        Rect area;  ///< In whole screen pixels; empty when those graphics draw nothing on the screen.
+        Pixels with, without, alone;
+    };
+    Apart LookApart(const GraphicTest& part);
 
     /// Opens it if need be. Throws when there is no display, or no OpenGL ES 3.
     Window& window();

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <span>
 
 namespace playhouse {
 namespace {
@@ -24,6 +25,10 @@ constexpr std::string_view kTrialKey = "trial write";
 
 /// The files that SQLite keeps beside the store.
 constexpr std::array<std::string_view, 3> kCompanions = {"-wal", "-shm", "-journal"};
+
+/// The ways to read a store that cannot be written: the first also reads a journal that was left behind, the
+/// last reads the store alone and needs no file beside it.
+constexpr std::array<const char*, 2> kReadWays = {"?mode=ro", "?immutable=1"};
 
 void Check(int result) {
     switch (result) {
@@ -292,12 +297,14 @@ void StoreFile::Save(const StoredValues& values, const StoredKeys& changed) {
 }
 
 StoredValues StoreFile::Salvage(const fs::path& path) {
-    if (!AllPlainFiles(path) || !NoLinksBeside(path)) return {};
+    if (!AllPlainFiles(path)) return {};
     std::string address = "file:";
     for (const unsigned char byte : path.string()) address += fmt::format("%{:02X}", byte);
 
-    // The first way also reads a journal that was left behind; the second needs no file beside this one.
-    for (const char* way : {"?mode=ro", "?immutable=1"}) {
+    // Where a file beside the store is a link, the store is read alone: the link's file is not the game's.
+    const std::span<const char* const> ways =
+        NoLinksBeside(path) ? std::span(kReadWays) : std::span(kReadWays).last(1);
+    for (const char* way : ways) {
         try {
             return ReadAll(Connect(address + way, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI).get());
         } catch (const std::runtime_error&) {
