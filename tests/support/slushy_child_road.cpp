@@ -88,6 +88,13 @@ private:
     Set slush_;
 };
 
+/// Whether a straw stands in the cup: the slush and the lid hide most of it, and its top shows above them.
+bool StrawSeenInTheCup() {
+    constexpr float kTopShows = 0.1f;
+    return Sight([](const Graphic& graphic) { return graphic.object().name == "StrawCup"; }).share() >
+           kTopShows;
+}
+
 /// A picture that is never done: the finger holds on while something happens.
 bool PoursOn(const Pixels& /*seen*/) {
     return false;
@@ -224,7 +231,7 @@ void ChildRoad::MakeIce() {
     const Pixels emptyMold = finger.Look();
     // Then it fills what it sees empty.
     const auto emptyCell = [&]() -> std::optional<Vec2> {
-        if (!Find("Pitcher") || !IsTouchable(*Find("Pitcher")) || !finger.StandsStill("Pitcher")) return {};
+        if (!finger.Sees("Pitcher") || !finger.StandsStill("Pitcher")) return {};
         const Pixels now = finger.Look();
         for (int cell = 1; cell <= kCells; ++cell) {
             if (ShareChanged(emptyMold, now, Around(cellAt(cell), kCellReach)) < kFilled) return cellAt(cell);
@@ -250,10 +257,8 @@ void ChildRoad::CutFruit() {
 void ChildRoad::MixSlush() {
     player.Until("the dishes", [] { return InScene("MixSlush"); });
     finger.Begin({"tipping the dishes", kDishesSeconds});
-    finger.UntilSeen("the blender's handle", [] {
-        const Ref<CanvasGroup> circle = Find<CanvasGroup>("TutorialRotate");
-        return circle && circle->alpha > 0.5f;
-    });
+    // The circle drawn about the handle shows it to be turned.
+    finger.UntilSeen("the blender's handle", [&] { return finger.Sees("TutorialRotate"); });
     const Pixels unmixed = finger.Look();
     finger.Begin(kTurning);
     finger.TurnUntilLooksDone(Spot("Handle").pixel(), 90, JarLooksMixed(unmixed), Stop::LetGo);
@@ -264,14 +269,12 @@ void ChildRoad::MixSlush() {
 }
 
 void ChildRoad::DecorateSlush() {
-    player.UntilTouchable("SelectDecorationMenu/ScrollRect/Content/Button1");
     const Vec2 cup = Spot("Cup").pixel();
     finger.Press("SelectDecorationMenu/ScrollRect/Content/Button1");
     for (const Vec2 place : {Vec2{-90, 250}, Vec2{90, 250}, Vec2{0, 300}}) finger.Tap(cup + place);
     finger.Press(kNext);
     finger.Begin({"the straw", 10});
-    finger.UntilSeen("a straw in the cup",
-                     [] { return Find("StrawCup") && Find<Image>("StrawCup")->enabled(); });
+    finger.UntilSeen("a straw in the cup", StrawSeenInTheCup);
     finger.Press(kNext);
     player.Until("DrinkSlush");
 }
