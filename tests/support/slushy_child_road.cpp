@@ -133,8 +133,10 @@ ChildFinger::LooksDone CupLooksEmpty(const Pixels& full) {
     };
 }
 
-ChildRoad::ChildRoad(Playthrough& player)
-    : player(player), finger(player, {"ButtonHome", OnPopUp("PopUpAreYouSure", "ButtonNo")}) {}
+ChildRoad::ChildRoad(Playthrough& player, float movesPerSecond)
+    : player(player), finger(player, {"ButtonHome", OnPopUp("PopUpAreYouSure", "ButtonNo")}) {
+    player.movesPerSecond = movesPerSecond;
+}
 
 void ChildRoad::Play() {
     Enter();
