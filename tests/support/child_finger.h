@@ -102,6 +102,7 @@ public:
     /// Whether the object at that path is drawn on the screen clearly enough for a child to see it: over most
     /// of where it would show, the screen shows it as it looks drawn by itself, not covered, veiled or faded.
     bool Sees(const std::string& path) const;
+    /// The same for a thing without a path of its own, such as one of a row of tiles alike.
     bool Sees(const Object& thing) const;
     /// Where the fingertip of the hand hint is seen now, if one is (`HandSeen`).
     std::optional<Vec2> HandShown() const { return HandSeen(); }

@@ -67,6 +67,9 @@ constexpr float kOffThePlate = 200;
 constexpr float kCopiedSlideSeconds = 0.8f;
 /// A child lets go of what it carries once it has had a moment to catch up.
 constexpr float kCatchUp = 0.3f;
+/// A thing already where it is to go is lifted a little first, since a finger that does not move drags
+/// nothing.
+constexpr Vec2 kLift{0, -40};
 
 bool InScene(std::string_view scene) {
     return Scenes().active() == scene && !IsLeavingScene();
@@ -114,8 +117,6 @@ bool LooksAsBefore(const Pixels& before, const Pixels& now, Rect area) {
 void Bring(Player& player, const Object& thing, Vec2 to, float seconds, int looks = 3) {
     const auto seen = [&] { return Spot(thing).pixel(); };
     constexpr float kNearEnough = 12, kCorrectionSeconds = 0.3f;
-    // A thing already there is lifted a little first, since a finger that does not move drags nothing.
-    constexpr Vec2 kLift{0, -40};
     Vec2 finger = to;
     const Vec2 from = seen();
     player.Down(from);
@@ -132,9 +133,9 @@ void Bring(Player& player, const Object& thing, Vec2 to, float seconds, int look
 
 }  // namespace
 
-ChildRoad::ChildRoad(Playthrough& player)
+ChildRoad::ChildRoad(Playthrough& player, float movesPerSecond)
     : player(player), finger(player, {"ButtonHome", OnPopUp("PopUpAreYouSure", "ButtonNo")}) {
-    player.movesPerSecond = ChildFinger::kMovesPerSecond;
+    player.movesPerSecond = movesPerSecond;
 }
 
 void ChildRoad::Play() {
@@ -289,7 +290,20 @@ void ChildRoad::Rinse(const std::string& tool, Task task, Stop stop) {
     finger.UntilSeen(
         "the hand", [&] { return shown.has_value(); }, [&](const HandHint& hint) { shown = hint; });
     const Vec2 potato = Spot("WashedPotato").pixel();
-    const auto take = [&] { Bring(player, *Find(tool), shown->to, 0.4f); };
+    // The child takes the tool where the hand came down on it, and sweeps it the hand's way, as quickly as a
+    // flick, to where the fingertip ended; there it holds it. The tool stays where it is let go, so the place
+    // that the child held is there when it comes back.
+    bool taken = false;
+    const auto take = [&] {
+        if (!std::exchange(taken, true)) {
+            player.Down(shown->from);
+            player.Move(ChildFinger::kFlickSeconds, shown->to);
+            return;
+        }
+        player.Down(shown->to);
+        player.Move(kCatchUp, shown->to + kLift);
+        player.Move(kCatchUp, shown->to);
+    };
     bool stopped = false;
     for (int n = 0; n < PotatoesCollected(); ++n) {
         if (n > 0) {

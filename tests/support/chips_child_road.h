@@ -14,7 +14,8 @@ struct ChildRoad {
     /// Stops also halfway through the digging and the cutting.
     bool moreStops = false;
 
-    explicit ChildRoad(Playthrough& player);
+    /// With the finger reporting that many moves a second.
+    explicit ChildRoad(Playthrough& player, float movesPerSecond = ChildFinger::kMovesPerSecond);
 
     /// From the hub through all seven scenes, and back to the hub.
     void Play();
