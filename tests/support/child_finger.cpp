@@ -39,8 +39,8 @@ GraphicTest Within(const std::string& path) {
 /// The child's rate of moves, for one gesture: a grown-up's steps of the same road keep their own.
 class SparseMoves {
 public:
-    explicit SparseMoves(Player& player)
-        : player_(player), rate_(std::exchange(player.movesPerSecond, ChildFinger::kMovesPerSecond)) {}
+    SparseMoves(Player& player, float movesPerSecond)
+        : player_(player), rate_(std::exchange(player.movesPerSecond, movesPerSecond)) {}
     ~SparseMoves() { player_.movesPerSecond = rate_; }
 
 private:
@@ -63,7 +63,7 @@ void ChildFinger::Flick(const Spot& from, const Spot& to, float seconds) {
 }
 
 void ChildFinger::Stroke(std::span<const Vec2> path, float seconds) {
-    const SparseMoves sparse(player_);
+    const SparseMoves sparse(player_, movesPerSecond);
     player_.Down(path.front());
     float length = 0;
     for (size_t n = 1; n < path.size(); ++n) length += Distance(path[n - 1], path[n]);
@@ -76,7 +76,7 @@ void ChildFinger::Stroke(std::span<const Vec2> path, float seconds) {
 
 void ChildFinger::Carry(const std::string& thing, Vec2 to, float seconds) {
     constexpr float kCatchUpPatience = 1;
-    const SparseMoves sparse(player_);
+    const SparseMoves sparse(player_, movesPerSecond);
     player_.Down(thing);
     player_.Move(seconds, to);
     float held = 0;
@@ -126,11 +126,14 @@ bool ChildFinger::Sees(const std::string& path) {
     return SeenAt(path).has_value();
 }
 
-std::optional<Vec2> ChildFinger::SeenAt(const std::string& path) {
-    constexpr float kThingSeenShare = 0.75f;
+float ChildFinger::SeenShare(const std::string& path) {
+    return Find(path) ? Sight(Within(path)).share() : 0;
+}
+
+std::optional<Vec2> ChildFinger::SeenAt(const std::string& path, float share) {
     if (!Find(path)) return {};
     const Sight sight(Within(path));
-    if (sight.share() < kThingSeenShare) return {};
+    if (sight.share() < share) return {};
     // Its middle, or the nearest of it to there.
     const std::vector<Vec2> seen = sight.Seen();
     Vec2 middle{0};
@@ -265,7 +268,7 @@ bool ChildFinger::HoldUntilLooksDone(const Spot& at, const LooksDone& looksDone,
 
 void ChildFinger::TurnUntilLooksDone(Vec2 hub, float arm, const LooksDone& looksDone, Stop stop) {
     constexpr int kMovesBetweenLooks = 3;
-    const SparseMoves sparse(player_);
+    const SparseMoves sparse(player_, movesPerSecond);
     const double began = TaskSeconds();
     bool stopped = false;
     float degrees = 0;
