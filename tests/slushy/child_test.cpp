@@ -6,12 +6,22 @@
 namespace playhouse::slushy {
 namespace {
 
-/// A small child at the slushy game, and whether locked things are opened by gift cards.
-class SlushyChild : public Slushy, public testing::WithParamInterface<int> {
-protected:
-    SlushyChild() { options.flags.video = GetParam(); }
+/// Whether locked things are opened by gift cards, and how many moves a second the child's finger reports.
+struct Child {
+    int video;
+    float movesPerSecond;
 
-    ChildRoad child{*this};
+    friend void PrintTo(const Child& child, std::ostream* out) {
+        *out << (child.video ? "videos" : "gems") << ", " << child.movesPerSecond << " moves a second";
+    }
+};
+
+/// A small child at the slushy game.
+class SlushyChild : public Slushy, public testing::WithParamInterface<Child> {
+protected:
+    SlushyChild() { options.flags.video = GetParam().video; }
+
+    ChildRoad child{*this, GetParam().movesPerSecond};
 };
 
 TEST_P(SlushyChild, FromAnEmptyStoreThroughARefillAndADrinkToTheHub) {
@@ -51,8 +61,14 @@ TEST_P(SlushyChild, MakesIceAndDecoratesAndDrinksWhatAGrownUpPoured) {
     child.Drink();
 }
 
-INSTANTIATE_TEST_SUITE_P(Slushy, SlushyChild, testing::ValuesIn(kUnlockModes),
-                         [](const auto& test) { return test.param ? "videos" : "gems"; });
+INSTANTIATE_TEST_SUITE_P(Slushy, SlushyChild,
+                         testing::Values(Child{kUnlockModes[0], ChildFinger::kMovesPerSecond},
+                                         Child{kUnlockModes[1], ChildFinger::kMovesPerSecond},
+                                         Child{kUnlockModes[1], ChildFinger::kMovesPerSecond / 2}),
+                         [](const auto& test) {
+                             return fmt::format("{}_{}", test.param.video ? "videos" : "gems",
+                                                test.param.movesPerSecond);
+                         });
 
 }  // namespace
 }  // namespace playhouse::slushy

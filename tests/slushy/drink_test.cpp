@@ -1,4 +1,3 @@
-#include "framework/tutorial/pointer_tutorial.h"
 #include "tests/slushy/slushy_test.h"
 #include "tests/support/slushy_child_road.h"
 
@@ -6,7 +5,7 @@ namespace playhouse::slushy {
 namespace {
 
 bool HandShown() {
-    return Tutorial1::Instance()->showing();
+    return HandSeen().has_value();
 }
 
 bool AskedWhatNext() {

@@ -1,5 +1,6 @@
 #include "framework/framework.h"
 #include "games/slushy/drink_slush_scene.h"
+#include "games/slushy/fill_cup.h"
 #include "shell/state/wallet.h"
 #include "tests/slushy/slushy_test.h"
 #include "tests/support/slushy_refill.h"
@@ -132,6 +133,26 @@ TEST_F(Slushy, AfterNextAndBeforeTheCurtainTheBackKeyAsksNothingAndTheWayGoesOn)
     Begin();
     Press("TopButtonsHolder/ButtonNext");
     ExpectTheFarewellToIgnoreTheBackKey(*this, "SelectFlavor");
+}
+
+// Each scene says where its own farewells begin, so every one of them on the way is tried.
+TEST_F(Slushy, AfterAnEmptyContainerAFullCupOrAStrawInTheCupTheBackKeyAsksNothingAndTheWayGoesOn) {
+    Begin(0, "99;0;");
+    GoToFlavors();
+    Tap(kHandle);
+    ExpectTheFarewellToIgnoreTheBackKey(*this, "MakeIce");
+    RefillRoad{*this}.Play();
+    Until("SelectFlavor");
+    road.SlideTo(2);
+    Down(kHandle);
+    Until("the cup to be full", [] { return Find<FillCup>()->fullness() >= 1; });
+    Up();
+    ExpectTheFarewellToIgnoreTheBackKey(*this, "SlushDecoration");
+    UntilTouchable(ToppingTile(1));
+    Press("TopButtonsHolder/ButtonNext");
+    road.PlaceStraw(3);
+    Press("TopButtonsHolder/ButtonNext");
+    ExpectTheFarewellToIgnoreTheBackKey(*this, "DrinkSlush");
 }
 
 TEST_F(Slushy, WhileTheStrawsArriveTheBackKeyAsksAndNoLetsThemCome) {

@@ -47,7 +47,7 @@ inline void ExpectTheFarewellToIgnoreTheBackKey(Playthrough& player, std::string
     player.Back();
     player.Wait(0.6f);
     player.Tap("ButtonHome");
-    EXPECT_FALSE(IsPopUpOpen());
+    EXPECT_FALSE(IsPopUpOpen()) << "a question lay open on the way to " << next;
     player.Until(next);
 }
 

@@ -26,14 +26,18 @@ double Now() {
     return Time().realElapsed();
 }
 
-/// The graphics of the object at that path and of what lies in it.
-GraphicTest Within(const std::string& path) {
-    return [thing = Find(path)](const Graphic& graphic) {
+/// The graphics of an object and of what lies in it.
+GraphicTest Within(const Object& thing) {
+    return [&thing](const Graphic& graphic) {
         for (const Object* object = &graphic.object(); object; object = object->parent().get()) {
-            if (object == thing.get()) return true;
+            if (object == &thing) return true;
         }
         return false;
     };
+}
+
+GraphicTest Within(const std::string& path) {
+    return Within(*Find(path));
 }
 
 /// The child's rate of moves, for one gesture: a grown-up's steps of the same road keep their own.
@@ -126,13 +130,21 @@ bool ChildFinger::Sees(const std::string& path) {
     return SeenAt(path).has_value();
 }
 
+bool ChildFinger::Sees(const Object& thing) {
+    return SeenAt(thing).has_value();
+}
+
 float ChildFinger::SeenShare(const std::string& path) {
     return Find(path) ? Sight(Within(path)).share() : 0;
 }
 
 std::optional<Vec2> ChildFinger::SeenAt(const std::string& path, float share) {
     if (!Find(path)) return {};
-    const Sight sight(Within(path));
+    return SeenAt(*Find(path), share);
+}
+
+std::optional<Vec2> ChildFinger::SeenAt(const Object& thing, float share) {
+    const Sight sight(Within(thing));
     if (sight.share() < share) return {};
     // Its middle, or the nearest of it to there.
     const std::vector<Vec2> seen = sight.Seen();

@@ -97,6 +97,8 @@ public:
     /// Whether the object at that path is drawn on the screen clearly enough for a child to see it: over most
     /// of where it would show, the screen shows it as it looks drawn by itself, not covered, veiled or faded.
     bool Sees(const std::string& path);
+    /// The same for a thing without a path of its own, such as one of a row of tiles alike.
+    bool Sees(const Object& thing);
     /// Of where the object at that path would show, the share where the screen shows it as it looks drawn by
     /// itself: of a thing that stands partly behind another, what peeps out.
     float SeenShare(const std::string& path);
@@ -134,6 +136,7 @@ public:
     float movesPerSecond = kMovesPerSecond;
 
 private:
+    std::optional<Vec2> SeenAt(const Object& thing, float share = kThingSeenShare);
     /// Taps there, and tells whether anything answered.
     bool TapAnswered(Vec2 at, const std::string& path, Rect thing);
     double TaskSeconds() const;

@@ -2,8 +2,8 @@
 
 #include "framework/framework.h"
 #include "games/cotton/gameplay.h"
+#include "tests/support/child_doors.h"
 #include "tests/support/cotton_road.h"
-#include "tests/support/doors.h"
 #include "tests/support/seen_things.h"
 
 namespace playhouse::cotton {
@@ -41,15 +41,6 @@ constexpr float kOpened = 0.1f, kStill = 0.002f;
 /// A bite, and a look at what it did once the crumbs have fallen.
 constexpr float kBiteSeconds = 1;
 
-bool InScene(std::string_view scene) {
-    return Scenes().active() == scene && !IsLeavingScene();
-}
-
-bool Touchable(const std::string& path) {
-    const Ref<Object> object = Find(path);
-    return object && IsTouchable(*object);
-}
-
 Vec2 Middle(std::span<const Vec2> path) {
     Vec2 sum{0};
     for (const Vec2 place : path) sum = sum + place;
@@ -69,12 +60,12 @@ bool GoesRound(std::span<const Vec2> path) {
     return turned > kRound;
 }
 
-/// Whether the thing can be touched and has stood still since the last time this was asked: a menu that
-/// slides in is not tapped on its way.
-std::function<bool()> AtRest(std::function<Ref<Object>()> thing) {
-    return [thing = std::move(thing), was = std::optional<Vec2>()]() mutable {
+/// Whether the child sees the thing and it has stayed where it is drawn since the last time this was asked: a
+/// menu that slides in is not tapped on its way, and one that bobs in place is.
+std::function<bool()> AtRest(ChildFinger& finger, std::function<Ref<Object>()> thing) {
+    return [&finger, thing = std::move(thing), was = std::optional<Vec2>()]() mutable {
         const Ref<Object> object = thing();
-        if (!object || !IsTouchable(*object)) return false;
+        if (!object || !finger.Sees(*object)) return false;
         const Vec2 now = Spot(*object).pixel();
         return std::exchange(was, now) == now;
     };
@@ -210,9 +201,8 @@ void ChildRoad::Play() {
 }
 
 void ChildRoad::Enter() {
-    EnterGame(player, kCottonDoor);
+    EnterAsAChild(player, finger, kCottonDoor);
     finger.Press("ButtonPlay");
-    player.Until("Gameplay");
 }
 
 void ChildRoad::MakeAndEat() {
@@ -227,15 +217,28 @@ void ChildRoad::MakeAndEat() {
 void ChildRoad::Pick(const std::string& menu, int liked, int free) {
     const auto button = [&](int number) { return fmt::format("{0}s/{0}{1}", menu, number); };
     finger.Begin({"a choice", kChoiceSeconds});
-    finger.UntilSeen(menu, AtRest([&]() -> Ref<Object> { return Find(button(liked)); }));
+    finger.UntilSeen(menu, AtRest(finger, [&] { return Find(button(liked)); }));
     player.TakeRequests();
-    finger.Tap(button(liked));
-    player.Wait(ChildFinger::kGlanceSeconds);
-    const std::vector<std::string> asked = player.TakeRequests();
-    if (std::ranges::find(asked, kVideoForALock) == asked.end()) return;
+    // The game may still hold its taps while the last choice goes: a child whose tap did nothing taps again.
+    for (;;) {
+        const bool happened = TapSeen(button(liked));
+        const std::vector<std::string> asked = player.TakeRequests();
+        if (std::ranges::find(asked, kVideoForALock) != asked.end()) break;
+        if (happened) return;
+    }
     // It was under a lock: the child watches the video and taps it again, or takes one that it can reach.
     if (player.options.flags.video == 1) player.Answer("GetVideoCallback", "true");
-    finger.Tap(button(player.options.flags.video == 1 ? liked : free));
+    while (!TapSeen(button(player.options.flags.video == 1 ? liked : free))) {
+    }
+}
+
+bool ChildRoad::TapSeen(const std::string& path) {
+    constexpr float kSomethingHappened = 0.05f;
+    finger.CheckTime();
+    const Pixels before = finger.Look();
+    finger.Tap(path);
+    player.Wait(ChildFinger::kGlanceSeconds);
+    return ShareChanged(before, finger.Look(), WholeScreen()) > kSomethingHappened;
 }
 
 void ChildRoad::Choose() {
@@ -272,31 +275,38 @@ void ChildRoad::Spin() {
     }
 }
 
-std::optional<Vec2> ChildRoad::Take(int group, int item, const Pixels& bare) {
+Vec2 ChildRoad::Take(int group, int item, const Pixels& bare) {
     constexpr float kRowSeconds = 2;
     finger.Press(fmt::format("ButtonDecoration{}", group));
     finger.Begin({"the row", kRowSeconds});
     // The row slides in; the child taps a tile once it has come to rest.
-    finger.UntilSeen("the row to rest", AtRest([item] { return Ref<Object>(ItemTileAt(item)); }));
-    const Spot tile(ItemTileAt(item));
-    const Pixels before = finger.Look();
-    finger.Tap(tile);
-    player.Wait(ChildFinger::kGlanceSeconds);
+    finger.UntilSeen("the row to rest", AtRest(finger, [item] { return Ref<Object>(ItemTileAt(item)); }));
     // A new decoration comes in the middle of the frame that handles it, with a handle at each of two
-    // corners; the frame that it took from the last one is gone.
+    // corners; the frame that it took from the last one is gone. A tap that brought nothing, while the game
+    // held its taps, the child makes again.
     constexpr float kAboveTheRow = 100, kDecorationSize = 60;
+    constexpr int kGlancesForIt = 4;
+    const Spot tile(ItemTileAt(item));
     const Rect aboveTheRow{{0, tile.pixel().y + kAboveTheRow}, kScreenSize};
-    return WhatCame(finger.Look(), {&before, &bare}, aboveTheRow, kDecorationSize);
+    for (;;) {
+        const Pixels before = finger.Look();
+        finger.Tap(tile);
+        for (int glance = 0; glance < kGlancesForIt; ++glance) {
+            finger.CheckTime();
+            player.Wait(ChildFinger::kGlanceSeconds);
+            const std::optional<Vec2> came =
+                WhatCame(finger.Look(), {&before, &bare}, aboveTheRow, kDecorationSize);
+            if (came) return *came;
+        }
+    }
 }
 
 void ChildRoad::Decorate() {
     finger.Begin(kToTheDecorations);
-    finger.UntilSeen("the decorations", AtRest([] { return Find("ButtonDecoration1"); }));
+    finger.UntilSeen("the decorations", AtRest(finger, [] { return Find("ButtonDecoration1"); }));
     const Pixels bare = finger.Look();
     const auto place = [&](int group, int item, Vec2 by) {
-        const std::optional<Vec2> decoration = Take(group, item, bare);
-        if (!decoration) throw std::runtime_error("The child sees nothing put on the candy");
-        FlickUntilItMoves(player, finger, *decoration, by);
+        FlickUntilItMoves(player, finger, Take(group, item, bare), by);
     };
     place(1, 2, {-120, 60});
     place(2, 1, {120, 40});
@@ -309,10 +319,10 @@ void ChildRoad::Decorate() {
 
 void ChildRoad::Unwrap() {
     finger.Begin(kToTheEating);
-    finger.UntilSeen("the wrapped candy",
-                     AtRest([] { return InScene("Gameplay2") ? Find("ButtonTapToEat") : nullptr; }));
+    finger.UntilSeen("the wrapped candy", AtRest(finger, [] { return Find("ButtonTapToEat"); }));
     const Pixels wrapped = finger.Look();
-    finger.Tap("ButtonTapToEat");
+    // The scene takes no tap for a moment after it opens: the child taps until the button goes.
+    finger.Press("ButtonTapToEat");
     finger.Begin(kUnwrapping);
     finger.UntilSeen("the wrapping to open", [&, last = wrapped]() mutable {
         const Pixels now = finger.Look();
@@ -322,7 +332,7 @@ void ChildRoad::Unwrap() {
 }
 
 void ChildRoad::Eat() {
-    const auto ended = [] { return Touchable(OnPopUp("EndMenu", "ButtonHome")); };
+    const auto ended = [this] { return finger.Sees(OnPopUp("EndMenu", "ButtonHome")); };
     finger.Begin(kEating);
     CandyInSight sight(finger.Look());
     while (!ended()) {
@@ -343,8 +353,7 @@ void ChildRoad::Eat() {
 
 void ChildRoad::Leave() {
     finger.Press(OnPopUp("EndMenu", "ButtonHome"));
-    player.Until(kCottonDoor.home);
-    LeaveGame(player);
+    LeaveAsAChild(finger, kCottonDoor);
 }
 
 }  // namespace playhouse::cotton

@@ -38,9 +38,11 @@ struct ChildRoad {
 private:
     /// Taps the one it likes in the menu, or, under a lock that it cannot open, the free one.
     void Pick(const std::string& menu, int liked, int free);
-    /// Opens a group and taps one of its items; returns where the child sees what came of it, if anything,
-    /// beside what the candy looked like bare.
-    std::optional<Vec2> Take(int group, int item, const Pixels& bare);
+    /// Taps a thing that it sees, and tells whether anything happened.
+    bool TapSeen(const std::string& path);
+    /// Opens a group and taps one of its items until something comes of it; returns where the child sees
+    /// it, beside what the candy looked like bare.
+    Vec2 Take(int group, int item, const Pixels& bare);
     /// Waits until the hand shows something, and watches it.
     std::vector<Vec2> WatchTheHand(std::string_view what);
 };

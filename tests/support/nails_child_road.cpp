@@ -3,7 +3,7 @@
 #include "content/common/curtain.h"
 #include "content/common/motions.h"
 #include "framework/framework.h"
-#include "tests/support/doors.h"
+#include "tests/support/child_doors.h"
 #include "tests/support/nail_surface.h"
 #include "tests/support/seen_things.h"
 
@@ -34,18 +34,15 @@ constexpr Vec2 kAroundTheNail{200, 300}, kAroundTheTattoos{200, 200};
 constexpr int kFingers = 5;
 constexpr int kMostItems = 16;
 constexpr std::string_view kVideoForALock = "show_Inter_Video_Ad 14";
-constexpr const char* kFirstItem = "Content/Item0";
 
-bool InScene(std::string_view scene) {
-    return Scenes().active() == scene && !IsLeavingScene();
+/// Until the child sees a thing of the scene that it goes to, once the curtain has opened on it.
+void Arrive(ChildFinger& finger, const std::string& thing) {
+    finger.UntilSeen(thing, [&] { return finger.Sees(thing); });
 }
 
-/// Until the scene has come and its curtain has opened: a finger goes through the halves of an opening
-/// curtain to what the child cannot see yet.
-void Arrive(Player& player, ChildFinger& finger, std::string_view scene) {
-    finger.UntilSeen(scene, [scene] { return InScene(scene); });
-    player.Wait(kCurtainSeconds);
-}
+/// Things that only these scenes show.
+const std::string kInTheHandScene = "ButtonCopy", kInTheFingerScene = "ButtonDone",
+                  kInTheFinalScene = "ButtonSparkles";
 
 /// The share of the pixels of a square around `a` that look as they do at the same place around `b`.
 float Alike(const Pixels& picture, Vec2 a, Vec2 b, float reach) {
@@ -71,7 +68,7 @@ void TapAFreeItem(ChildFinger& finger, const std::string& tool, const std::strin
     const Vec2 lock = Spot(liked).pixel() + kLockCorner;
     for (int item = 0; item < kMostItems; ++item) {
         const std::string path = fmt::format("Content/Item{}", item);
-        if (!Find(path)) continue;
+        if (!finger.Sees(path)) continue;
         if (Alike(list, Spot(path).pixel() + kLockCorner, lock, kLockReach) < kLocked)
             return finger.Tap(path);
     }
@@ -99,20 +96,23 @@ void ChildRoad::Play() {
 }
 
 void ChildRoad::Enter() {
-    EnterGame(player, kNailsDoor);
+    EnterAsAChild(player, finger, kNailsDoor);
     finger.Begin({"choosing a hand", kSceneChange + kListSeconds});
     finger.Press("ButtonPlay");
     finger.Press("Content/Hand1");
-    Arrive(player, finger, "GameplayHand");
+    Arrive(finger, kInTheHandScene);
     finger.CheckTime();
 }
 
 void ChildRoad::Choose(const std::string& tool, int liked) {
     finger.Begin({"choosing from a list", kListSeconds});
     finger.Press("Button" + tool);
-    finger.UntilSeen("the list to open", [&] { return finger.StandsStill(kFirstItem); });
     constexpr float kNothingHappened = 0.05f;
+    constexpr Vec2 kItemReach{80, 80};
     const std::string item = fmt::format("Content/Item{}", liked);
+    // The list pops in, and takes no tap before it stands still.
+    finger.UntilSeen("the list to open", [&] { return finger.Sees(item); });
+    Settled(player, finger, Around(Spot(item).pixel(), kItemReach));
     player.TakeRequests();
     const Pixels before = finger.Look();
     finger.Tap(item);
@@ -127,7 +127,7 @@ void ChildRoad::Choose(const std::string& tool, int liked) {
             TapAFreeItem(finger, tool, item);
         }
     }
-    finger.UntilSeen("the list to close", [] { return !Find(kFirstItem); });
+    finger.UntilSeen("the list to close", [&] { return !finger.Sees(item); });
     finger.CheckTime();
 }
 
@@ -145,7 +145,7 @@ void ChildRoad::FollowTheArrows(int nail) {
     };
     finger.UntilSeen("the arrows", [&] { return arrow().has_value(); });
     finger.Tap(*arrow() + kUnderTheArrow);
-    Arrive(player, finger, "GameplayFinger");
+    Arrive(finger, kInTheFingerScene);
     finger.CheckTime();
 }
 
@@ -194,7 +194,7 @@ void ChildRoad::DecorateNail() {
     finger.CheckTime();
     finger.Begin({"going back to the hand", kSceneChange});
     finger.Press("ButtonDone");
-    Arrive(player, finger, "GameplayHand");
+    Arrive(finger, kInTheHandScene);
     finger.CheckTime();
 }
 
@@ -234,7 +234,7 @@ void ChildRoad::Adorn() {
 void ChildRoad::Admire() {
     finger.Begin({"going to admire the hand", kSceneChange});
     finger.Press("ButtonNext");
-    Arrive(player, finger, "GameplayFinal");
+    Arrive(finger, kInTheFinalScene);
     finger.CheckTime();
     LookAtTheNails();
     finger.Press("ButtonBackground");
@@ -265,8 +265,7 @@ void ChildRoad::LookAtTheNails() {
 void ChildRoad::Leave() {
     finger.Press("ButtonHome");
     finger.Press(OnPopUp("PopUpAreYouSure", "ButtonYes"));
-    player.Until(kNailsDoor.home);
-    LeaveGame(player);
+    LeaveAsAChild(finger, kNailsDoor);
 }
 
 }  // namespace playhouse::nails

@@ -5,6 +5,7 @@
 #include "framework/framework.h"
 #include "tests/support/child_knife.h"
 #include "tests/support/doors.h"
+#include "tests/support/seen_things.h"
 
 namespace playhouse::slushy {
 namespace {
@@ -15,6 +16,8 @@ constexpr float kStallSeconds = ChildFinger::kStallSeconds;
 constexpr const char* kNext = "TopButtonsHolder/ButtonNext";
 
 // What the game's rules give each step, in seconds.
+/// A pattern, a stroke of paint and a sticker, each chosen from its popup.
+constexpr Task kDecorating{"decorating the cup", 12};
 /// A cup of 224 units at 25 units a second, and its crown.
 constexpr Task kPouring{"pouring", 10};
 /// Choosing a mold, four pours of the pitcher, and the freezer's work.
@@ -85,6 +88,13 @@ private:
     Set slush_;
 };
 
+/// Whether a straw stands in the cup: the slush and the lid hide most of it, and its top shows above them.
+bool StrawSeenInTheCup() {
+    constexpr float kTopShows = 0.1f;
+    return Sight([](const Graphic& graphic) { return graphic.object().name == "StrawCup"; }).share() >
+           kTopShows;
+}
+
 /// A picture that is never done: the finger holds on while something happens.
 bool PoursOn(const Pixels& /*seen*/) {
     return false;
@@ -123,8 +133,10 @@ ChildFinger::LooksDone CupLooksEmpty(const Pixels& full) {
     };
 }
 
-ChildRoad::ChildRoad(Playthrough& player)
-    : player(player), finger(player, {"ButtonHome", OnPopUp("PopUpAreYouSure", "ButtonNo")}) {}
+ChildRoad::ChildRoad(Playthrough& player, float movesPerSecond)
+    : player(player), finger(player, {"ButtonHome", OnPopUp("PopUpAreYouSure", "ButtonNo")}) {
+    player.movesPerSecond = movesPerSecond;
+}
 
 void ChildRoad::Play() {
     Enter();
@@ -143,6 +155,7 @@ void ChildRoad::Enter() {
 }
 
 void ChildRoad::DecorateCup() {
+    finger.Begin(kDecorating);
     const Vec2 cup = Spot("Cup").pixel();
     finger.Press("ButtonPattern");
     finger.Press(OnPopUp("PopUpPatterns", "Tiles/Button2"));
@@ -150,10 +163,17 @@ void ChildRoad::DecorateCup() {
     finger.Press(OnPopUp("PopUpFingerPainting", "ButtonColor5"));
     finger.Flick(cup + Vec2{-180, -120}, cup + Vec2{180, -100}, 0.3f);
     finger.Press(OnPopUp("PopUpFingerPainting", "ButtonAccept"));
+    // The sticker is what comes on the cup once it has been chosen, with the frame that turns it.
+    constexpr Vec2 kAroundTheCup{260, 300}, kUpTheCup{0, 120};
+    constexpr float kStickerSize = 60;
+    const Rect onTheCup = Around(cup, kAroundTheCup);
+    const Pixels painted = Settled(player, finger, onTheCup);
     finger.Press("ButtonSticker");
     finger.Press(OnPopUp("PopUpStickers", "Tiles/Button1"));
-    player.UntilTouchable("ButtonSticker");
-    finger.Flick(*Find("StickersHolder")->children().back(), cup + Vec2{0, 40}, 0.3f);
+    const std::optional<Vec2> sticker =
+        WhatCame(Settled(player, finger, onTheCup), {&painted}, onTheCup, kStickerSize);
+    if (!sticker) throw std::runtime_error("The child sees no sticker come on the cup");
+    FlickUntilItMoves(player, finger, *sticker, kUpTheCup);
     finger.Press(kNext);
     player.Until("SelectFlavor");
 }
@@ -213,7 +233,7 @@ void ChildRoad::MakeIce() {
     const Pixels emptyMold = finger.Look();
     // Then it fills what it sees empty.
     const auto emptyCell = [&]() -> std::optional<Vec2> {
-        if (!Find("Pitcher") || !IsTouchable(*Find("Pitcher")) || !finger.StandsStill("Pitcher")) return {};
+        if (!finger.Sees("Pitcher") || !finger.StandsStill("Pitcher")) return {};
         const Pixels now = finger.Look();
         for (int cell = 1; cell <= kCells; ++cell) {
             if (ShareChanged(emptyMold, now, Around(cellAt(cell), kCellReach)) < kFilled) return cellAt(cell);
@@ -239,10 +259,8 @@ void ChildRoad::CutFruit() {
 void ChildRoad::MixSlush() {
     player.Until("the dishes", [] { return InScene("MixSlush"); });
     finger.Begin({"tipping the dishes", kDishesSeconds});
-    finger.UntilSeen("the blender's handle", [] {
-        const Ref<CanvasGroup> circle = Find<CanvasGroup>("TutorialRotate");
-        return circle && circle->alpha > 0.5f;
-    });
+    // The circle drawn about the handle shows it to be turned.
+    finger.UntilSeen("the blender's handle", [&] { return finger.Sees("TutorialRotate"); });
     const Pixels unmixed = finger.Look();
     finger.Begin(kTurning);
     finger.TurnUntilLooksDone(Spot("Handle").pixel(), 90, JarLooksMixed(unmixed), Stop::LetGo);
@@ -253,14 +271,12 @@ void ChildRoad::MixSlush() {
 }
 
 void ChildRoad::DecorateSlush() {
-    player.UntilTouchable("SelectDecorationMenu/ScrollRect/Content/Button1");
     const Vec2 cup = Spot("Cup").pixel();
     finger.Press("SelectDecorationMenu/ScrollRect/Content/Button1");
     for (const Vec2 place : {Vec2{-90, 250}, Vec2{90, 250}, Vec2{0, 300}}) finger.Tap(cup + place);
     finger.Press(kNext);
     finger.Begin({"the straw", 10});
-    finger.UntilSeen("a straw in the cup",
-                     [] { return Find("StrawCup") && Find<Image>("StrawCup")->enabled(); });
+    finger.UntilSeen("a straw in the cup", StrawSeenInTheCup);
     finger.Press(kNext);
     player.Until("DrinkSlush");
 }

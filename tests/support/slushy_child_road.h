@@ -15,7 +15,8 @@ struct ChildRoad {
     Playthrough& player;
     ChildFinger finger;
 
-    explicit ChildRoad(Playthrough& player);
+    /// The finger reports `movesPerSecond` moves a second.
+    explicit ChildRoad(Playthrough& player, float movesPerSecond = ChildFinger::kMovesPerSecond);
 
     /// From the hub through one drink, with whatever refills it needs, and back to the hub.
     void Play();
