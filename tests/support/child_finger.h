@@ -48,12 +48,14 @@ struct SeenHand {
 /// The same as `HandSeen`, with whether the hand presses.
 std::optional<SeenHand> HandInSight();
 
-/// Plays as a small child does, with the finger of a `Player`: it reports about twelve moves a second,
+/// Plays as a small child does, with the finger of a `Player`: it reports its moves at the rate of a touch
+/// screen, twelve a second unless its road chooses another,
 /// flicks, stops halfway, aims at what the screen shows, and when it sees nothing to do it waits for the hand
 /// hint and does what the hand shows. It fails the road on a stall (no hint and no change on the screen for
 /// `kStallSeconds`) and on a task that takes more than twice its time.
 class ChildFinger {
 public:
+    /// The rate of a usual touch screen; a road may choose a slower one, as 6.
     static constexpr float kMovesPerSecond = 12;
     static constexpr float kFlickSeconds = 0.2f;
     static constexpr float kStallSeconds = 15;
@@ -74,7 +76,12 @@ public:
     /// What the child does when the hand shows it something.
     using OnHint = std::function<void(const HandHint&)>;
 
-    ChildFinger(Playthrough& player, HomeQuestion question);
+    ChildFinger(Playthrough& player, HomeQuestion question, float movesPerSecond = kMovesPerSecond);
+
+    /// How many moves a second the finger reports during its own gestures.
+    float movesPerSecond() const { return movesPerSecond_; }
+    /// The time between two of its moves.
+    float moveSeconds() const { return 1 / movesPerSecond_; }
 
     // The finger.
     void Tap(const Spot& spot);
@@ -96,15 +103,15 @@ public:
     bool StandsStill(const std::string& path);
     /// Whether the object at that path is drawn on the screen clearly enough for a child to see it: over most
     /// of where it would show, the screen shows it as it looks drawn by itself, not covered, veiled or faded.
-    bool Sees(const std::string& path);
+    bool Sees(const std::string& path) const;
     /// The same for a thing without a path of its own, such as one of a row of tiles alike.
-    bool Sees(const Object& thing);
+    bool Sees(const Object& thing) const;
     /// Of where the object at that path would show, the share where the screen shows it as it looks drawn by
     /// itself: of a thing that stands partly behind another, what peeps out.
-    float SeenShare(const std::string& path);
+    float SeenShare(const std::string& path) const;
     /// Where a child sees the thing at that path, if enough of it shows: the seen pixel nearest the middle of
     /// it.
-    std::optional<Vec2> SeenAt(const std::string& path, float share = kThingSeenShare);
+    std::optional<Vec2> SeenAt(const std::string& path, float share = kThingSeenShare) const;
     /// Where the fingertip of the hand hint is seen now, if one is (`HandSeen`).
     std::optional<Vec2> HandShown() const { return HandSeen(); }
 
@@ -132,11 +139,8 @@ public:
     void StopHalfway(Stop stop);
     void LookAtHomeQuestion();
 
-    /// How many moves a second the finger reports in its own gestures.
-    float movesPerSecond = kMovesPerSecond;
-
 private:
-    std::optional<Vec2> SeenAt(const Object& thing, float share = kThingSeenShare);
+    std::optional<Vec2> SeenAt(const Object& thing, float share = kThingSeenShare) const;
     /// Taps there, and tells whether anything answered.
     bool TapAnswered(Vec2 at, const std::string& path, Rect thing);
     double TaskSeconds() const;
@@ -144,6 +148,7 @@ private:
 
     Playthrough& player_;
     HomeQuestion question_;
+    float movesPerSecond_;
     Task task_{"the start", 0};
     double taskBegan_ = 0;
     double stopped_ = 0;  ///< Of the task's time, what the child's own stops took.

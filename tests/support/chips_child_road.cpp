@@ -132,8 +132,8 @@ void Bring(Player& player, const Object& thing, Vec2 to, float seconds, int look
 }  // namespace
 
 ChildRoad::ChildRoad(Playthrough& player, float movesPerSecond)
-    : player(player), finger(player, {"ButtonHome", OnPopUp("PopUpAreYouSure", "ButtonNo")}) {
-    player.movesPerSecond = finger.movesPerSecond = movesPerSecond;
+    : player(player), finger(player, {"ButtonHome", OnPopUp("PopUpAreYouSure", "ButtonNo")}, movesPerSecond) {
+    player.movesPerSecond = movesPerSecond;
 }
 
 int ChildRoad::PotatoesInTheBasket() {
