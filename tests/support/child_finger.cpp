@@ -20,13 +20,14 @@ constexpr float kRestingReach = 2;
 constexpr float kHeldInVainSeconds = 2;
 /// How long a child who let go waits before it tries again.
 constexpr float kLetGoSeconds = 1.5f;
-constexpr float kTurnDegreesPerMove = -30;
+/// A child's circles: one a second, whatever the rate at which the screen reports them.
+constexpr float kTurnDegreesPerSecond = -360;
 
 double Now() {
     return Time().realElapsed();
 }
 
-/// The graphics of an object and of what lies in it.
+/// The graphics of a thing and of what lies in it, for a look taken while it lives.
 GraphicTest Within(const Object& thing) {
     return [&thing](const Graphic& graphic) {
         for (const Object* object = &graphic.object(); object; object = object->parent().get()) {
@@ -36,15 +37,11 @@ GraphicTest Within(const Object& thing) {
     };
 }
 
-GraphicTest Within(const std::string& path) {
-    return Within(*Find(path));
-}
-
 /// The child's rate of moves, for one gesture: a grown-up's steps of the same road keep their own.
 class SparseMoves {
 public:
-    explicit SparseMoves(Player& player)
-        : player_(player), rate_(std::exchange(player.movesPerSecond, ChildFinger::kMovesPerSecond)) {}
+    SparseMoves(Player& player, float movesPerSecond)
+        : player_(player), rate_(std::exchange(player.movesPerSecond, movesPerSecond)) {}
     ~SparseMoves() { player_.movesPerSecond = rate_; }
 
 private:
@@ -54,8 +51,8 @@ private:
 
 }  // namespace
 
-ChildFinger::ChildFinger(Playthrough& player, HomeQuestion question)
-    : player_(player), question_(std::move(question)) {}
+ChildFinger::ChildFinger(Playthrough& player, HomeQuestion question, float movesPerSecond)
+    : player_(player), question_(std::move(question)), movesPerSecond_(movesPerSecond) {}
 
 void ChildFinger::Tap(const Spot& spot) {
     player_.Tap(spot);
@@ -67,7 +64,7 @@ void ChildFinger::Flick(const Spot& from, const Spot& to, float seconds) {
 }
 
 void ChildFinger::Stroke(std::span<const Vec2> path, float seconds) {
-    const SparseMoves sparse(player_);
+    const SparseMoves sparse(player_, movesPerSecond_);
     player_.Down(path.front());
     float length = 0;
     for (size_t n = 1; n < path.size(); ++n) length += Distance(path[n - 1], path[n]);
@@ -80,7 +77,7 @@ void ChildFinger::Stroke(std::span<const Vec2> path, float seconds) {
 
 void ChildFinger::Carry(const std::string& thing, Vec2 to, float seconds) {
     constexpr float kCatchUpPatience = 1;
-    const SparseMoves sparse(player_);
+    const SparseMoves sparse(player_, movesPerSecond_);
     player_.Down(thing);
     player_.Move(seconds, to);
     float held = 0;
@@ -95,16 +92,17 @@ void ChildFinger::Press(const std::string& path) {
     for (bool looked = false;;) {
         if (Now() - began > Player::kPatience)
             Fail(fmt::format("tried for {} s to press \"{}\"", Player::kPatience, path));
-        const std::optional<Vec2> at = SeenAt(path);
+        const Ref<Object> thing = Find(path);
+        const std::optional<Vec2> at = thing ? SeenAt(*thing) : std::nullopt;
         if (!at) {
             player_.Wait(kGlanceSeconds);
         } else if (!std::exchange(looked, true)) {
             player_.Wait(player_.lookBeforePress);
         } else {
-            const Rect thing = Sight(Within(path)).area();
+            const Rect area = Sight(Within(*thing)).area();
             const Pixels before = Look();
             player_.Wait(kTapSeconds);
-            if (ShareChanged(before, Look(), thing) < kAtRest && TapAnswered(*at, path, thing)) return;
+            if (ShareChanged(before, Look(), area) < kAtRest && TapAnswered(*at, path, area)) return;
         }
     }
 }
@@ -126,20 +124,16 @@ bool ChildFinger::TapAnswered(Vec2 at, const std::string& path, Rect thing) {
     return false;
 }
 
-bool ChildFinger::Sees(const std::string& path) {
-    return SeenAt(path).has_value();
+bool ChildFinger::Sees(const std::string& path) const {
+    const Ref<Object> thing = Find(path);
+    return thing && Sees(*thing);
 }
 
-bool ChildFinger::Sees(const Object& thing) {
+bool ChildFinger::Sees(const Object& thing) const {
     return SeenAt(thing).has_value();
 }
 
-std::optional<Vec2> ChildFinger::SeenAt(const std::string& path) {
-    if (!Find(path)) return {};
-    return SeenAt(*Find(path));
-}
-
-std::optional<Vec2> ChildFinger::SeenAt(const Object& thing) {
+std::optional<Vec2> ChildFinger::SeenAt(const Object& thing) const {
     constexpr float kThingSeenShare = 0.75f;
     const Sight sight(Within(thing));
     if (sight.share() < kThingSeenShare) return {};
@@ -277,7 +271,7 @@ bool ChildFinger::HoldUntilLooksDone(const Spot& at, const LooksDone& looksDone,
 
 void ChildFinger::TurnUntilLooksDone(Vec2 hub, float arm, const LooksDone& looksDone, Stop stop) {
     constexpr int kMovesBetweenLooks = 3;
-    const SparseMoves sparse(player_);
+    const SparseMoves sparse(player_, movesPerSecond_);
     const double began = TaskSeconds();
     bool stopped = false;
     float degrees = 0;
@@ -290,8 +284,8 @@ void ChildFinger::TurnUntilLooksDone(Vec2 hub, float arm, const LooksDone& looks
             stopped = true;
             player_.Down(hub + arm * Direction(degrees));
         }
-        degrees += kTurnDegreesPerMove;
-        player_.Move(1 / kMovesPerSecond, hub + arm * Direction(degrees));
+        degrees += kTurnDegreesPerSecond * moveSeconds();
+        player_.Move(moveSeconds(), hub + arm * Direction(degrees));
     }
     player_.Up();
 }

@@ -48,12 +48,14 @@ struct SeenHand {
 /// The same as `HandSeen`, with whether the hand presses.
 std::optional<SeenHand> HandInSight();
 
-/// Plays as a small child does, with the finger of a `Player`: it reports about twelve moves a second,
+/// Plays as a small child does, with the finger of a `Player`: it reports its moves at the rate of a touch
+/// screen, twelve a second unless its road chooses another,
 /// flicks, stops halfway, aims at what the screen shows, and when it sees nothing to do it waits for the hand
 /// hint and does what the hand shows. It fails the road on a stall (no hint and no change on the screen for
 /// `kStallSeconds`) and on a task that takes more than twice its time.
 class ChildFinger {
 public:
+    /// The rate of a usual touch screen; a road may choose a slower one, as 6.
     static constexpr float kMovesPerSecond = 12;
     static constexpr float kFlickSeconds = 0.2f;
     static constexpr float kStallSeconds = 15;
@@ -72,7 +74,12 @@ public:
     /// What the child does when the hand shows it something.
     using OnHint = std::function<void(const HandHint&)>;
 
-    ChildFinger(Playthrough& player, HomeQuestion question);
+    ChildFinger(Playthrough& player, HomeQuestion question, float movesPerSecond = kMovesPerSecond);
+
+    /// How many moves a second the finger reports during its own gestures.
+    float movesPerSecond() const { return movesPerSecond_; }
+    /// The time between two of its moves.
+    float moveSeconds() const { return 1 / movesPerSecond_; }
 
     // The finger.
     void Tap(const Spot& spot);
@@ -94,9 +101,9 @@ public:
     bool StandsStill(const std::string& path);
     /// Whether the object at that path is drawn on the screen clearly enough for a child to see it: over most
     /// of where it would show, the screen shows it as it looks drawn by itself, not covered, veiled or faded.
-    bool Sees(const std::string& path);
+    bool Sees(const std::string& path) const;
     /// The same for a thing without a path of its own, such as one of a row of tiles alike.
-    bool Sees(const Object& thing);
+    bool Sees(const Object& thing) const;
     /// Where the fingertip of the hand hint is seen now, if one is (`HandSeen`).
     std::optional<Vec2> HandShown() const { return HandSeen(); }
 
@@ -126,8 +133,7 @@ public:
 
 private:
     /// Where a child sees the thing at that path, if it does: the seen pixel nearest the middle of it.
-    std::optional<Vec2> SeenAt(const std::string& path);
-    std::optional<Vec2> SeenAt(const Object& thing);
+    std::optional<Vec2> SeenAt(const Object& thing) const;
     /// Taps there, and tells whether anything answered.
     bool TapAnswered(Vec2 at, const std::string& path, Rect thing);
     double TaskSeconds() const;
@@ -135,6 +141,7 @@ private:
 
     Playthrough& player_;
     HomeQuestion question_;
+    float movesPerSecond_;
     Task task_{"the start", 0};
     double taskBegan_ = 0;
     double stopped_ = 0;  ///< Of the task's time, what the child's own stops took.

@@ -24,8 +24,12 @@ const Task kChooseStencil{"the choice of a stencil", 6};
 const Task kRubStencil{"the rubbing of the stencil", 1.5f};
 /// The pull, and 2 s of sparkle before the machine comes.
 const Task kPeel{"the peeling of the paper", 4};
-/// The rules set no time for tracing; a steady hand goes over the stencil's eight rows in about 7 s.
-const Task kTrace{"the tracing", 8};
+/// The rules set no time for tracing; a steady hand goes over the stencil's eight rows in about 7 s, a patch
+/// at each of a dozen reports a second. A screen that reports less often holds each patch for longer.
+Task TracingAt(float movesPerSecond) {
+    constexpr float kSeconds = 8, kReckonedAt = 12;
+    return {"the tracing", kSeconds * std::max(1.f, kReckonedAt / movesPerSecond)};
+}
 /// The guide's 2 s of patience and its 1.8 s move, the cloth's wipe, and 2 s of sparkle before the inks.
 const Task kWipe{"the wiping of the drops", 8};
 /// Colouring is the child's own; this is a few sweeps over the tattoo.
@@ -40,6 +44,8 @@ const Task kExams[]{
     {"the pad", 9},  ///< Soaked, then 20 tests of a moving pad, 0.1 s apart.
     {"the injection", 8},
 };
+
+constexpr const char* kFirstInk = "InkButtonsHolder/ScrollRect/Content/Button1";
 
 /// How far a child's rubbing goes from the middle of what it rubs.
 constexpr float kRubArm = 30;
@@ -62,19 +68,41 @@ bool Differs(Rgba a, Rgba b, float tolerance) {
     return far(a.r, b.r) || far(a.g, b.g) || far(a.b, b.b);
 }
 
+/// What the end of an exam looks like: its tick on the medical record, or for the pad and the injection, that
+/// the ring where the child `worked` came and went.
+std::function<bool()> ExamLooksOver(ChildFinger& child, Exam exam, const bool& worked) {
+    switch (exam) {
+        case Exam::BloodPressure:
+        case Exam::Heart:
+        case Exam::Temperature:
+            // Its tick on the medical record, which comes to show it.
+            return [&child, tick = static_cast<int>(exam) - 1] {
+                const Ref<Object> record = Find("MedicalRecord");
+                return record && child.Sees(record->Child(tick));
+            };
+        case Exam::Cotton:
+        case Exam::Injection: break;
+    }
+    // The ring at the arm went once the pad had rubbed it clean or the needle had come to it, and what was
+    // brought is back on its tile.
+    return [&worked] { return worked; };
+}
+
 }  // namespace
 
-ChildRoad::ChildRoad(Playthrough& player, Stop stop)
+ChildRoad::ChildRoad(Playthrough& player, Stop stop, float movesPerSecond)
     : player_(player),
-      child_(player, {"ButtonMoreGames", OnPopUp("PopUpMoreGames", "ButtonYes")}),
-      stop_(stop) {}
+      child_(player, {"ButtonMoreGames", OnPopUp("PopUpMoreGames", "ButtonYes")}, movesPerSecond),
+      stop_(stop) {
+    player.movesPerSecond = movesPerSecond;
+}
 
 void ChildRoad::Play() {
     Enter();
     ChooseModel();
     CheckUp();
     for (int place = 0; place < TattooGameData::kPlaceCount; ++place) Tattoo();
-    player_.Until("the whole body", [] { return Find("WholeBody") != nullptr; });
+    player_.Until("the whole body", [this] { return child_.Sees("WholeBody"); });
     child_.Press("ButtonFlipModel");
     Leave();
 }
@@ -93,32 +121,38 @@ void ChildRoad::ChooseModel() {
 }
 
 void ChildRoad::CheckUp() {
-    const auto onHint = [this](const HandHint& hint) {
-        hint.slides() ? BringAlong(hint, "TutorialAnim/Circle") : child_.FollowHint(hint);
+    bool worked = false;
+    const auto onHint = [&](const HandHint& hint) {
+        if (!hint.slides()) return child_.FollowHint(hint);
+        worked = BringAlong(hint, "TutorialAnim/Circle");
     };
-    const HospitalScene& hospital = *Find<HospitalScene>();
     for (const Exam exam :
          {Exam::BloodPressure, Exam::Heart, Exam::Temperature, Exam::Cotton, Exam::Injection}) {
         child_.Begin(kExams[static_cast<int>(exam) - 1]);
-        child_.UntilSeen(
-            "the exam's end", [&] { return hospital.IsDone(exam); }, onHint);
+        worked = false;
+        child_.UntilSeen("the exam's end", ExamLooksOver(child_, exam, worked), onHint);
     }
     Next("Select Place");
 }
 
-void ChildRoad::BringAlong(const HandHint& hint, std::string_view ring) {
+/// Whether the ring around the target came and went while the child worked there.
+bool ChildRoad::BringAlong(const HandHint& hint, std::string_view ring) {
     constexpr float kBringSeconds = 0.8f;
     // The instrument may be busy a while before it follows, as the pad is while it is soaked; a child keeps
     // its finger moving there for about three seconds.
     constexpr int kTurnsToFollow = 12;
-    const auto ringShown = [ring] { return Find(ring) != nullptr; };
+    const auto ringShown = [this, ring = std::string(ring)] { return child_.Sees(ring); };
     for (bool stopped = false;;) {
         player_.Down(hint.from);
         player_.Move(kBringSeconds, hint.to);
         RubAt(hint.to, [&](int turn) { return turn >= kTurnsToFollow || ringShown(); });
-        if (!ringShown() || RubAt(
-                                hint.to, [&](int) { return !ringShown(); }, !stopped))
-            return player_.Up();
+        const bool came = ringShown();
+        if (!came || RubAt(
+                         hint.to, [&](int) { return !ringShown(); }, !stopped)) {
+            player_.Up();
+            if (came) WaitUntilStill(Around(hint.from, Vec2{kStillReach}));
+            return came;
+        }
         player_.Up();
         child_.StopHalfway(stop_);
         stopped = true;
@@ -143,7 +177,7 @@ bool ChildRoad::RubAt(Vec2 spot, const std::function<bool(int turn)>& done, bool
         child_.CheckTime();
         if (mayStop && turn == kTurnsBeforeStop) return false;
         for (const float degrees : {0, 120, 240})
-            player_.Move(1 / ChildFinger::kMovesPerSecond, spot + kRubArm * Direction(degrees));
+            player_.Move(child_.moveSeconds(), spot + kRubArm * Direction(degrees));
     }
     return true;
 }
@@ -154,7 +188,7 @@ void ChildRoad::Tattoo() {
         "the salon", [] { return Scenes().active() == "TattooSalon"; },
         [this](const HandHint& hint) {
             child_.FollowHint(hint);
-            if (Find("TopButtonsHolder/ButtonNext")) child_.Press("TopButtonsHolder/ButtonNext");
+            if (child_.Sees("TopButtonsHolder/ButtonNext")) child_.Press("TopButtonsHolder/ButtonNext");
         });
     ChooseStencil();
     RubStencil();
@@ -169,25 +203,31 @@ void ChildRoad::Tattoo() {
 }
 
 void ChildRoad::ChooseStencil() {
-    // Once the curtain has opened.
-    player_.UntilTouchable("TattooButtonsHolder/ScrollRect/Content/Button1");
+    // Once the curtain has opened and the stencils have come.
+    player_.Until("the stencils",
+                  [this] { return child_.Sees("TattooButtonsHolder/ScrollRect/Content/Button1"); });
     bareSkin_ = child_.Look();
     child_.Begin(kChooseStencil);
-    child_.UntilSeen("the stencil",
-                     [this] { return SalonRules().Phase == StencilShown && child_.HandShown(); });
+    // The guide's hand taps a stencil, which comes onto the skin, and a hand shows how to rub it on.
+    child_.UntilSeen("the stencil", [this] { return child_.Sees("StencilHolder") && child_.HandShown(); });
 }
 
 void ChildRoad::RubStencil() {
     // A child whose rubbing shows nothing lifts the finger and tries again.
     constexpr int kTurnsPerTry = 8;
-    child_.WatchHint();
+    const HandHint hint = child_.WatchHint();
     child_.Begin(kRubStencil);
-    const Vec2 centre = Spot(SalonRules().stencil->object()).pixel();
-    const auto rubbedOn = [] { return SalonRules().Phase >= RubbedOn; };
-    for (bool stopped = false; !rubbedOn();) {
+    // Where the hand rubs; the bar beside it fills as the child rubs, and goes once the stencil is on.
+    const Vec2 centre = (hint.from + hint.to) / 2.f;
+    bool filling = false;
+    const auto rubbedOn = [&] {
+        const bool shown = child_.Sees("ProgressBar");
+        return std::exchange(filling, filling || shown) && !shown;
+    };
+    for (bool stopped = false, done = false; !done;) {
         player_.Down(centre + kRubArm * Direction(0));
         const bool finished = RubAt(
-            centre, [&](int turn) { return rubbedOn() || turn == kTurnsPerTry; }, !stopped);
+            centre, [&](int turn) { return (done = rubbedOn()) || turn == kTurnsPerTry; }, !stopped);
         player_.Up();
         if (!finished) {
             child_.StopHalfway(stop_);
@@ -198,28 +238,23 @@ void ChildRoad::RubStencil() {
 
 void ChildRoad::Peel() {
     child_.Begin(kPeel);
-    child_.UntilSeen("the peeling hand",
-                     [this] { return SalonRules().Phase == RubbedOn && child_.HandShown(); });
+    child_.UntilSeen("the peeling hand", [this] { return child_.HandShown().has_value(); });
     const HandHint hint = child_.WatchHint();
     child_.Flick(hint.from, hint.to);
-    // At once: a flick along the hand's way pulls the paper as far as the hand does.
+    // At once: a flick along the hand's way pulls the paper as far as the hand does, and it goes.
     player_.Until(
-        "the paper to come off", [] { return SalonRules().Phase >= Tracing; }, kPeel.seconds);
+        "the paper to come off", [this] { return !child_.Sees("StencilHolder/Paper"); }, kPeel.seconds);
 }
 
 void ChildRoad::Trace() {
-    child_.Begin(kTrace);
-    player_.Until("the machine", [] {
-        const Ref<Object> machine = Find("TattooMachine");
-        return machine && Pointers().Reaches(Spot("TattooMachine/Grip").pixel(), *machine);
-    });
+    child_.Begin(TracingAt(child_.movesPerSecond()));
+    player_.Until("the machine", [this] { return child_.Sees("TattooMachine"); });
     // It may still be on its way in: the child looks at what is left once it has come to rest.
     while (!child_.StandsStill("TattooMachine")) child_.CheckTime();
     paleStencil_ = child_.Look();
     machineWhenPale_ = MachineArea();
-    const auto traced = [] {
-        return SalonRules().Phase != Tracing || !SalonRules().tattooMachine->running();
-    };
+    // Once all is traced, the machine is put away.
+    const auto traced = [this] { return !child_.Sees("TattooMachine"); };
     bool stopped = false;
     std::optional<Vec2> fingerToTip;
     const auto letGo = [&] {
@@ -272,7 +307,7 @@ std::vector<Vec2> ChildRoad::LeftToTrace(const Pixels& seen) const {
         spots.insert(spots.end(), line.begin(), line.end());
     }
     // What is too faint to see, the game rings.
-    if (spots.empty() && Find("SpotLeft")) {
+    if (spots.empty() && child_.Sees("SpotLeft")) {
         const Vec2 ring = Spot("SpotLeft").pixel();
         for (const Vec2 wiggle : {Vec2{-kWiggle, 0}, Vec2{kWiggle, 0}}) spots.push_back(ring + wiggle);
     }
@@ -301,7 +336,7 @@ Vec2 ChildRoad::TakeMachine() {
     constexpr Vec2 kNudge{0, 80};
     const Vec2 finger = Spot("TattooMachine/Grip").pixel() + kNudge;
     player_.Down(finger - kNudge);
-    player_.Move(3 / ChildFinger::kMovesPerSecond, finger);
+    player_.Move(3 * child_.moveSeconds(), finger);
     // It comes after the finger; the child waits to see where it hangs from it.
     player_.Until("the machine to hang still", [tip = Vec2{0}]() mutable {
         return Distance(std::exchange(tip, Spot("TattooMachine").pixel()), tip) < 0.5f;
@@ -310,28 +345,30 @@ Vec2 ChildRoad::TakeMachine() {
 }
 
 void ChildRoad::TipOver(Vec2 fingerToTip, const std::vector<Vec2>& spots) {
+    // A patch at each report of the screen, or longer for a far one.
     Vec2 tip = Spot("TattooMachine").pixel();
     for (const Vec2 spot : spots) {
         child_.CheckTime();
-        const float seconds = std::max(Distance(spot, tip) / kHandSpeed, 1 / ChildFinger::kMovesPerSecond);
+        const float seconds = std::max(Distance(spot, tip) / kHandSpeed, child_.moveSeconds());
         player_.Move(seconds, spot - fingerToTip);
         tip = spot;
     }
-    if (!spots.empty()) player_.Wait(1 / ChildFinger::kMovesPerSecond);
+    if (!spots.empty()) player_.Wait(child_.moveSeconds());
 }
 
 void ChildRoad::WipeBlood() {
     child_.Begin(kWipe);
     child_.UntilSeen(
-        "the drops to be wiped", [] { return SalonRules().Phase == Colouring; },
+        "the drops to be wiped", [this] { return child_.Sees(kFirstInk); },
         [this](const HandHint& hint) {
-            hint.slides() ? BringAlong(hint, "HandPointer/Ring") : child_.FollowHint(hint);
+            if (!hint.slides()) return child_.FollowHint(hint);
+            BringAlong(hint, "HandPointer/Ring");
         });
 }
 
 void ChildRoad::Colour() {
     child_.Begin(kColour);
-    child_.Press("InkButtonsHolder/ScrollRect/Content/Button1");
+    child_.Press(kFirstInk);
     const Rect area = StencilArea();
     Pixels before = child_.Look();
     for (int sweep = 0;; ++sweep) {

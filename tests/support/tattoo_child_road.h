@@ -10,7 +10,9 @@ namespace playhouse::tattoo {
 /// as the tattoo game's Home asks nothing.
 class ChildRoad {
 public:
-    ChildRoad(Playthrough& player, ChildFinger::Stop stop);
+    /// The finger reports `movesPerSecond` moves a second in all its gestures.
+    ChildRoad(Playthrough& player, ChildFinger::Stop stop,
+              float movesPerSecond = ChildFinger::kMovesPerSecond);
 
     /// From the hub through a check-up and four tattoos, and back to the hub.
     void Play();
@@ -24,8 +26,9 @@ public:
 
 private:
     /// Brings an instrument or a tool along the way that the hand showed, and works it there until the ring
-    /// around its target goes. It stops once halfway through a rub, and then goes on.
-    void BringAlong(const HandHint& hint, std::string_view ring);
+    /// around its target goes. It stops once halfway through a rub, and then goes on. Returns whether the
+    /// ring came and went, and then waits until what was brought is back at rest.
+    bool BringAlong(const HandHint& hint, std::string_view ring);
     /// Rubs in small circles until `done`. If it `mayStop`, it stops after a moment and returns false.
     bool RubAt(Vec2 spot, const std::function<bool(int turn)>& done, bool mayStop = false);
 
