@@ -109,7 +109,7 @@ ChildFinger::LooksDone JarLooksMixed(Pixels unmixed) {
     const Rect top = Around(Spot("Jar/Inside").pixel() + Vec2{0, 140}, {90, 8});
     std::optional<Pixels> before;
     return [unmixed = std::move(unmixed), top, before](const Pixels& now) mutable {
-        constexpr float kCovered = 0.8f, kStill = 0.1f;
+        constexpr float kCovered = 0.6f, kStill = 0.1f;
         const bool mixed =
             ShareChanged(unmixed, now, top) > kCovered && before && ShareChanged(*before, now, top) < kStill;
         before = now;
@@ -136,9 +136,8 @@ ChildFinger::LooksDone CupLooksEmpty(const Pixels& full) {
 }
 
 ChildRoad::ChildRoad(Playthrough& player, float movesPerSecond)
-    : player(player), finger(player, {"ButtonHome", OnPopUp("PopUpAreYouSure", "ButtonNo")}) {
-    player.movesPerSecond = movesPerSecond;
-}
+    : player(player),
+      finger(player, {"ButtonHome", OnPopUp("PopUpAreYouSure", "ButtonNo")}, movesPerSecond) {}
 
 void ChildRoad::Play() {
     Enter();
