@@ -147,6 +147,49 @@ TEST_F(HandsInSight, AHandUnderAPopUpsVeilIsNotSeen) {
     EXPECT_GT(UnseenWhileDrawn(*this, IsPopUpOpen, kLooking), 0) << "the hand was not drawn under the popup";
 }
 
+/// Plays the slushy game from an empty store, and notes where everything is every half second; with `looks`,
+/// the child's eye also looks apart at every frame.
+class LookingApart : public Playthrough {
+protected:
+    bool looks = false;
+    std::vector<std::string> seen;
+
+    std::vector<std::string> Play() {
+        seen.clear();
+        frames_ = 0;
+        std::filesystem::remove_all(options.dataFolder);
+        std::filesystem::create_directories(options.dataFolder);
+        Boot();
+        PlayWhole(*this, kSlushyDoor);
+        Quit();
+        return seen;
+    }
+
+    void Frame(App::Drawing drawing) override {
+        constexpr int kFramesBetweenNotes = 30;
+        Player::Frame(drawing);
+        if (looks) HandSeen();
+        if (++frames_ % kFramesBetweenNotes) return;
+        std::string& note = seen.emplace_back(Scenes().active());
+        for (const Ref<Object>& object : ActiveObjects()) {
+            const Vec2 at = Spot(*object).pixel();
+            note += fmt::format(" {} {:.2f} {:.2f}", object->name, at.x, at.y);
+        }
+    }
+
+private:
+    int frames_ = 0;
+};
+
+TEST_F(LookingApart, ChangesNothingInTheGame) {
+    const std::vector<std::string> unlooked = Play();
+    looks = true;
+    const std::vector<std::string> looked = Play();
+    ASSERT_EQ(looked.size(), unlooked.size());
+    for (size_t note = 0; note < looked.size(); ++note)
+        ASSERT_EQ(looked[note], unlooked[note]) << "at note " << note;
+}
+
 INSTANTIATE_TEST_SUITE_P(Games, HandsInSight, testing::ValuesIn(kDoors),
                          [](const auto& test) { return std::string(test.param.area); });
 

@@ -133,10 +133,19 @@ bool ChildFinger::Sees(const Object& thing) const {
     return SeenAt(thing).has_value();
 }
 
-std::optional<Vec2> ChildFinger::SeenAt(const Object& thing) const {
-    constexpr float kThingSeenShare = 0.75f;
+float ChildFinger::SeenShare(const std::string& path) const {
+    const Ref<Object> thing = Find(path);
+    return thing ? Sight(Within(*thing)).share() : 0;
+}
+
+std::optional<Vec2> ChildFinger::SeenAt(const std::string& path, float share) const {
+    if (!Find(path)) return {};
+    return SeenAt(*Find(path), share);
+}
+
+std::optional<Vec2> ChildFinger::SeenAt(const Object& thing, float share) const {
     const Sight sight(Within(thing));
-    if (sight.share() < kThingSeenShare) return {};
+    if (sight.share() < share) return {};
     // Its middle, or the nearest of it to there.
     const std::vector<Vec2> seen = sight.Seen();
     Vec2 middle{0};

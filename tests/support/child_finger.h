@@ -64,6 +64,8 @@ public:
     static constexpr float kGlanceSeconds = 0.25f;
     /// How long a tap holds the finger down.
     static constexpr float kTapSeconds = 0.05f;
+    /// Of a thing, as much as must show as it looks for a child to see it.
+    static constexpr float kThingSeenShare = 0.75f;
 
     /// How a child breaks off a long gesture halfway: it lets go, or it opens the home question, looks at
     /// it and answers No. Either way it then goes on.
@@ -104,6 +106,12 @@ public:
     bool Sees(const std::string& path) const;
     /// The same for a thing without a path of its own, such as one of a row of tiles alike.
     bool Sees(const Object& thing) const;
+    /// Of where the object at that path would show, the share where the screen shows it as it looks drawn by
+    /// itself: of a thing that stands partly behind another, what peeps out.
+    float SeenShare(const std::string& path) const;
+    /// Where a child sees the thing at that path, if enough of it shows: the seen pixel nearest the middle of
+    /// it.
+    std::optional<Vec2> SeenAt(const std::string& path, float share = kThingSeenShare) const;
     /// Where the fingertip of the hand hint is seen now, if one is (`HandSeen`).
     std::optional<Vec2> HandShown() const { return HandSeen(); }
 
@@ -132,8 +140,7 @@ public:
     void LookAtHomeQuestion();
 
 private:
-    /// Where a child sees the thing at that path, if it does: the seen pixel nearest the middle of it.
-    std::optional<Vec2> SeenAt(const Object& thing) const;
+    std::optional<Vec2> SeenAt(const Object& thing, float share = kThingSeenShare) const;
     /// Taps there, and tells whether anything answered.
     bool TapAnswered(Vec2 at, const std::string& path, Rect thing);
     double TaskSeconds() const;

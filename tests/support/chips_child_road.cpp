@@ -1,8 +1,7 @@
 #include "tests/support/chips_child_road.h"
 
+#include "content/chips/scenes/props.h"
 #include "framework/framework.h"
-#include "games/chips/chips_scene.h"
-#include "games/chips/fry/fry_chips.h"
 #include "games/chips/peel/peel_potato_scene.h"
 #include "tests/support/child_knife.h"
 #include "tests/support/doors.h"
@@ -16,6 +15,11 @@ constexpr int kPlants = 6;
 constexpr int kPotatoesToDig = 3;
 constexpr int kShelfPlaces = 16;
 constexpr int kChips = 4;
+constexpr int kBasketPlaces = 2 * kBasketRow;
+/// Of a thing that stands partly behind another, as much as must peep out for a child to see it.
+constexpr float kPeepsOut = 0.3f;
+/// How far the chips go down into the oil, from where they hang.
+constexpr float kChipsSink = 200;
 
 // What the game's rules give each step, in seconds.
 /// Four digs about a second apart, the potato's showing, the hand after 2 s, and a drag to the basket.
@@ -75,9 +79,9 @@ bool InScene(std::string_view scene) {
     return Scenes().active() == scene && !IsLeavingScene();
 }
 
-bool Touchable(const std::string& path) {
-    const Ref<Object> object = Find(path);
-    return object && IsTouchable(*object);
+/// The places of a basket's potatoes, the front row first.
+std::string BasketPlace(int place) {
+    return fmt::format("Basket/{}Row/Place{}/Potato", place <= kBasketRow ? "Front" : "Back", place);
 }
 
 /// Whether a potato hangs on the holder at that place: its skin, dirty, clean or peeled, fills the middle.
@@ -90,12 +94,6 @@ bool PotatoShown(const Pixels& picture, Vec2 potato) {
     return Share(picture, Around(potato, {120, 60}), [&](Rgba pixel) {
                return std::ranges::any_of(looks, [&](const PixelTest& look) { return look(pixel); });
            }) > kShown;
-}
-
-/// Whether the fryer's switch shows its "on" look.
-bool SwitchShowsOn() {
-    const Ref<Object> on = Find("ButtonFryer/On");
-    return on && on->active();
 }
 
 /// Whether the green leaves of a plant stand above its heap.
@@ -134,8 +132,15 @@ void Bring(Player& player, const Object& thing, Vec2 to, float seconds, int look
 }  // namespace
 
 ChildRoad::ChildRoad(Playthrough& player, float movesPerSecond)
-    : player(player), finger(player, {"ButtonHome", OnPopUp("PopUpAreYouSure", "ButtonNo")}) {
+    : player(player), finger(player, {"ButtonHome", OnPopUp("PopUpAreYouSure", "ButtonNo")}, movesPerSecond) {
     player.movesPerSecond = movesPerSecond;
+}
+
+int ChildRoad::PotatoesInTheBasket() {
+    int seen = 0;
+    for (int place = 1; place <= kBasketPlaces; ++place)
+        seen += finger.SeenShare(BasketPlace(place)) > kPeepsOut;
+    return seen;
 }
 
 void ChildRoad::Play() {
@@ -181,7 +186,7 @@ void ChildRoad::Next(std::string_view scene) {
 }
 
 void ChildRoad::StopHalfway(Stop stop) {
-    const bool folded = stop == Stop::HomeQuestion && !Touchable("ButtonHome");
+    const bool folded = stop == Stop::HomeQuestion && !finger.Sees("ButtonHome");
     if (folded) finger.Press("ButtonSettings");
     finger.StopHalfway(stop);
     if (!folded) return;
@@ -193,7 +198,7 @@ void ChildRoad::StopHalfway(Stop stop) {
 
 void ChildRoad::Dig() {
     player.Until("the garden", [] { return InScene("Garden"); });
-    player.UntilTouchable("Shovel");
+    player.Until("the shovel", [&] { return finger.Sees("Shovel"); });
     const auto plantAt = [](int plant) { return Spot(fmt::format("Plant{}", plant)).pixel(); };
     // A plant that still has its leaves has its potato under it; the child digs the nearest.
     const auto untouchedPlant = [&]() -> std::optional<Vec2> {
@@ -212,7 +217,7 @@ void ChildRoad::Dig() {
         const std::optional<Vec2> plant = untouchedPlant();
         if (!plant) throw std::runtime_error("The child sees no plant left to dig");
         DigAt(*plant, moreStops && potato == 2);
-        finger.UntilSeen("the potato in the basket", [potato] { return PotatoesCollected() == potato; });
+        finger.UntilSeen("the potato in the basket", [&] { return PotatoesInTheBasket() == potato; });
     }
 }
 
@@ -228,6 +233,13 @@ void ChildRoad::DigAt(Vec2 plant, bool stop) {
         Bring(player, *Find("Shovel"), at, 0.5f, 0);
     };
     take();
+    // A shovel that was seen before it could be taken stays where it lay: the child tries again.
+    while (Distance(Spot("Shovel").pixel(), rest) < kBackHome) {
+        player.Up();
+        finger.CheckTime();
+        player.Wait(ChildFinger::kGlanceSeconds);
+        take();
+    }
     for (float held = 0; Distance(Spot("Shovel").pixel(), rest) > kBackHome;
          held += ChildFinger::kGlanceSeconds) {
         finger.CheckTime();
@@ -250,7 +262,6 @@ void ChildRoad::DigAt(Vec2 plant, bool stop) {
 
 void ChildRoad::Hook() {
     player.Until("the sink", [] { return InScene("PeelPotato"); });
-    const Ref<PeelPotatoScene> scene = Find<PeelPotatoScene>();
     finger.Begin({"hooking the potatoes", kHookingSeconds});
     // The hand shows the first potato onto the hook; the child then takes the others there too.
     std::optional<Vec2> hook;
@@ -261,24 +272,26 @@ void ChildRoad::Hook() {
             hook = hint.to;
         });
     const Vec2 holder = Spot("Holder").pixel();
-    const auto basketPotato = [&]() -> Ref<Object> {
-        for (const Ref<Object>& potato : scene->BasketPotatoes) {
-            if (potato && potato->active() && IsTouchable(*potato) &&
-                Distance(Spot(*potato).pixel(), *hook) > 150)
-                return potato;
+    // A potato that peeps out of the basket, where it is seen.
+    const auto basketPotato = [&]() -> std::optional<Vec2> {
+        for (int place = 1; place <= kBasketPlaces; ++place) {
+            if (const auto seen = finger.SeenAt(BasketPlace(place), kPeepsOut)) return seen;
         }
         return {};
     };
     const auto hookBack = [&] {
-        return finger.StandsStill("Holder") && Distance(Spot("Holder").pixel(), holder) < 1 && basketPotato();
+        return finger.StandsStill("Holder") && Distance(Spot("Holder").pixel(), holder) < 1;
     };
-    while (scene->phase == PeelPotatoScene::Phase::Hooking) {
-        finger.UntilSeen("the empty hook",
-                         [&] { return scene->phase != PeelPotatoScene::Phase::Hooking || hookBack(); });
-        if (scene->phase != PeelPotatoScene::Phase::Hooking) break;
+    // Once the basket is empty, it goes.
+    for (std::optional<Vec2> potato = basketPotato(); potato; potato = basketPotato()) {
+        finger.UntilSeen("the empty hook", [&] {
+            potato = basketPotato();
+            return !potato || hookBack();
+        });
+        if (!potato) break;
         finger.CheckTime();
         // As the hand showed it.
-        const Vec2 path[] = {Spot(*basketPotato()).pixel(), *hook};
+        const Vec2 path[] = {*potato, *hook};
         finger.Stroke(path, kCopiedSlideSeconds);
     }
 }
@@ -305,14 +318,16 @@ void ChildRoad::Rinse(const std::string& tool, Task task, Stop stop) {
         player.Move(kCatchUp, shown->to);
     };
     bool stopped = false;
-    for (int n = 0; n < PotatoesCollected(); ++n) {
+    // Once the last potato is done, the tool flies away.
+    for (int n = 0;; ++n) {
         if (n > 0) {
             finger.Begin(task);
             finger.UntilSeen("the next potato", [&] {
-                return !Find(tool) || (finger.StandsStill("Holder") && PotatoShown(finger.Look(), potato));
+                return !finger.Sees(tool) ||
+                       (finger.StandsStill("Holder") && PotatoShown(finger.Look(), potato));
             });
         }
-        if (!Find(tool)) break;
+        if (!finger.Sees(tool)) break;
         // The child holds the tool on the potato until the holder takes the potato away.
         take();
         for (float held = 0; PotatoShown(finger.Look(), potato); held += ChildFinger::kGlanceSeconds) {
@@ -331,24 +346,28 @@ void ChildRoad::Rinse(const std::string& tool, Task task, Stop stop) {
 
 void ChildRoad::Peel() {
     // The skin twinkles where the peeler goes next; the hand shows how far the peeler is held below that.
-    const auto twinkles = [] { return Find("NextBand") && Find("NextBand")->active(); };
+    const auto twinkles = [&] { return finger.SeenAt("NextBand", kPeepsOut); };
     finger.Begin(kPeeling);
     std::optional<Vec2> belowTwinkles;
     finger.UntilSeen(
         "the hand", [&] { return belowTwinkles.has_value(); },
         [&](const HandHint& hint) {
-            belowTwinkles = hint.to - Spot("NextBand").pixel();
+            const std::optional<Vec2> seen = twinkles();
+            if (!seen) return;
+            belowTwinkles = hint.to - *seen;
             finger.FollowHint(hint);
         });
     int slices = 1;
-    while (!Touchable("ButtonNext")) {
+    while (!finger.Sees("ButtonNext")) {
         finger.CheckTime();
+        std::optional<Vec2> band;
         finger.UntilSeen("the skin twinkling", [&] {
-            return Touchable("ButtonNext") || (twinkles() && finger.StandsStill("Peeler"));
+            band = twinkles();
+            return finger.Sees("ButtonNext") || (band && finger.StandsStill("Peeler"));
         });
-        if (Touchable("ButtonNext")) break;
+        if (finger.Sees("ButtonNext")) break;
         if (slices++ % PeelPotatoScene::kSlicesPerPotato == 0) finger.Begin(kPeeling);
-        Bring(player, *Find("Peeler"), Spot("NextBand").pixel() + *belowTwinkles, 0.5f);
+        Bring(player, *Find("Peeler"), *band + *belowTwinkles, 0.5f);
         player.Up();
     }
 }
@@ -356,7 +375,7 @@ void ChildRoad::Peel() {
 void ChildRoad::Cut() {
     player.Until("the board", [] { return InScene("CutPotato"); });
     finger.Begin(kCutting);
-    const auto done = [] { return !InScene("CutPotato") || Touchable("ButtonNext"); };
+    const auto done = [&] { return !InScene("CutPotato") || finger.Sees("ButtonNext"); };
     CutAsAChild(finger, kKnifeStroke, done, [&](int strokes) {
         if (moreStops && strokes == kStrokesBeforeTheStop) StopHalfway(Stop::HomeQuestion);
     });
@@ -365,25 +384,29 @@ void ChildRoad::Cut() {
 void ChildRoad::Fry() {
     player.Until("the fryer", [] { return InScene("FryChips"); });
     finger.Begin(kSwitchingOn);
-    finger.UntilSeen("the fryer switched on", SwitchShowsOn);
+    const auto switchShowsOn = [&] { return finger.Sees("ButtonFryer/On"); };
+    // Where the chips hang over the fryer, until the oil is hot.
+    const Vec2 hanging = Spot("Net/Chips").pixel();
+    finger.UntilSeen("the fryer switched on", switchShowsOn);
     // Halfway through the heating the child asks to go home, looks at the question, and stays.
     finger.Begin(kHeating);
     player.Wait(kHeating.seconds / 2);
     StopHalfway(Stop::HomeQuestion);
-    finger.UntilSeen("the chips in the oil", [] { return Find<FryChips>()->bFrying; });
+    // The chips are down in the oil once they are seen deep in the fryer, at rest.
+    finger.UntilSeen("the chips in the oil", [&] {
+        const std::optional<Vec2> chips = finger.SeenAt("Net/Chips", kPeepsOut);
+        return chips && hanging.y - chips->y > kChipsSink && finger.StandsStill("Net");
+    });
     // The hand shows the switch once the chips are golden.
     finger.Begin(kFrying);
-    finger.UntilSeen("the fryer switched off", [] { return !SwitchShowsOn(); });
+    finger.UntilSeen("the fryer switched off", [&] { return !switchShowsOn(); });
 }
 
 void ChildRoad::FillPlate() {
     finger.Begin(kServing);
     // Golden chips come out beside a plate; chips fried too short or too long leave only Replay.
-    const auto plateShown = [] {
-        const Ref<Object> plate = Find("Plate");
-        return plate && plate->active();
-    };
-    finger.UntilSeen("the chips out of the oil", [&] { return plateShown() || Touchable("ButtonReplay"); });
+    const auto plateShown = [&] { return finger.Sees("Plate"); };
+    finger.UntilSeen("the chips out of the oil", [&] { return plateShown() || finger.Sees("ButtonReplay"); });
     if (!plateShown())
         throw std::runtime_error(
             "The child, in FryChips: the chips are not golden, and only Replay is offered");
@@ -408,20 +431,20 @@ void ChildRoad::FillPlate() {
     const auto chipLeft = [&]() -> std::optional<std::string> {
         for (int n = 1; n <= kChips; ++n) {
             const std::string chip = fmt::format("Chip{}", n);
-            if (Find(chip) && Find(chip)->active() && Distance(Spot(chip).pixel(), plate) > kOffThePlate &&
+            if (finger.Sees(chip) && Distance(Spot(chip).pixel(), plate) > kOffThePlate &&
                 finger.StandsStill(chip))
                 return chip;
         }
         return {};
     };
-    while (!Touchable("ButtonNext")) {
+    while (!finger.Sees("ButtonNext")) {
         finger.CheckTime();
         std::optional<std::string> chip;
         std::optional<Vec2> place;
         finger.UntilSeen("a chip in the basket and room on the plate", [&] {
             chip = chipLeft();
             place = chip ? emptyPlace() : std::nullopt;
-            return place || Touchable("ButtonNext");
+            return place || finger.Sees("ButtonNext");
         });
         if (!place) break;
         Bring(player, *Find(*chip), *place, 0.5f);
@@ -431,7 +454,7 @@ void ChildRoad::FillPlate() {
 
 void ChildRoad::RunMachine(Task task) {
     finger.Begin(task);
-    finger.UntilSeen("Next", [] { return Touchable("ButtonNext"); });
+    finger.UntilSeen("Next", [&] { return finger.Sees("ButtonNext"); });
 }
 
 void ChildRoad::StockShelves() {
@@ -452,28 +475,26 @@ void ChildRoad::StockShelves() {
         }
         return {};
     };
+    // A bag that stands still on a mat.
     const auto bagOnAMat = [&]() -> Ref<Object> {
         for (const Ref<Object>& bag : Find("Bags")->children()) {
-            const Vec2 at = Spot(*bag).pixel();
-            if (bag->active() && WholeScreen().Contains(at) && at.y < kMatsBelow) return bag;
+            const std::string path = "Bags/" + bag->name;
+            const std::optional<Vec2> at = finger.SeenAt(path, kPeepsOut);
+            if (at && at->y < kMatsBelow && finger.StandsStill(path)) return bag;
         }
         return {};
     };
-    while (!Touchable("ButtonNext")) {
+    while (!finger.Sees("ButtonNext")) {
         finger.CheckTime();
         Ref<Object> bag;
         std::optional<Vec2> place;
         finger.UntilSeen("a bag and room for it", [&] {
-            if (Touchable("ButtonNext")) return true;
+            if (finger.Sees("ButtonNext")) return true;
             bag = bagOnAMat();
-            if (!bag) return false;
-            const Vec2 at = Spot(*bag).pixel();
-            player.Wait(ChildFinger::kGlanceSeconds);
-            if (!bag->active() || Distance(at, Spot(*bag).pixel()) > 1) return false;
-            place = emptyPlace();
+            place = bag ? emptyPlace() : std::nullopt;
             return place.has_value();
         });
-        if (Touchable("ButtonNext")) break;
+        if (finger.Sees("ButtonNext")) break;
         Bring(player, *bag, *place, 0.5f);
         player.Up();
     }

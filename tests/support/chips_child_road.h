@@ -44,6 +44,8 @@ struct ChildRoad {
 
     /// Stops as the finger does, unfolding the settings first for the home question.
     void StopHalfway(ChildFinger::Stop stop);
+    /// How many potatoes the child sees peep out of the basket.
+    int PotatoesInTheBasket();
 };
 
 }  // namespace playhouse::chips
