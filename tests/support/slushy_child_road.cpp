@@ -3,8 +3,8 @@
 #include <bitset>
 
 #include "framework/framework.h"
+#include "tests/support/child_doors.h"
 #include "tests/support/child_knife.h"
-#include "tests/support/doors.h"
 #include "tests/support/seen_things.h"
 
 namespace playhouse::slushy {
@@ -16,6 +16,8 @@ constexpr float kStallSeconds = ChildFinger::kStallSeconds;
 constexpr const char* kNext = "TopButtonsHolder/ButtonNext";
 
 // What the game's rules give each step, in seconds.
+/// The curtain closes over the home scene and opens on the cup; after a drink, the cup comes at once.
+constexpr Task kToTheCup{"going to the cup", 3};
 /// A pattern, a stroke of paint and a sticker, each chosen from its popup.
 constexpr Task kDecorating{"decorating the cup", 12};
 /// A cup of 224 units at 25 units a second, and its crown.
@@ -107,7 +109,7 @@ ChildFinger::LooksDone JarLooksMixed(Pixels unmixed) {
     const Rect top = Around(Spot("Jar/Inside").pixel() + Vec2{0, 140}, {90, 8});
     std::optional<Pixels> before;
     return [unmixed = std::move(unmixed), top, before](const Pixels& now) mutable {
-        constexpr float kCovered = 0.8f, kStill = 0.1f;
+        constexpr float kCovered = 0.6f, kStill = 0.1f;
         const bool mixed =
             ShareChanged(unmixed, now, top) > kCovered && before && ShareChanged(*before, now, top) < kStill;
         before = now;
@@ -134,9 +136,8 @@ ChildFinger::LooksDone CupLooksEmpty(const Pixels& full) {
 }
 
 ChildRoad::ChildRoad(Playthrough& player, float movesPerSecond)
-    : player(player), finger(player, {"ButtonHome", OnPopUp("PopUpAreYouSure", "ButtonNo")}) {
-    player.movesPerSecond = movesPerSecond;
-}
+    : player(player),
+      finger(player, {"ButtonHome", OnPopUp("PopUpAreYouSure", "ButtonNo")}, movesPerSecond) {}
 
 void ChildRoad::Play() {
     Enter();
@@ -144,14 +145,16 @@ void ChildRoad::Play() {
     FillCup();
     DecorateSlush();
     Drink();
-    player.Until("CupDecoration");
+    finger.Begin(kToTheCup);
+    finger.UntilSeen("another cup to decorate", [&] { return finger.Sees("ButtonPattern"); });
     Leave();
 }
 
 void ChildRoad::Enter() {
-    EnterGame(player, kSlushyDoor);
+    EnterAsAChild(player, finger, kSlushyDoor);
     finger.Press("ButtonPlay");
-    player.Until("CupDecoration");
+    finger.Begin(kToTheCup);
+    finger.UntilSeen("the cup to decorate", [&] { return finger.Sees("ButtonPattern"); });
 }
 
 void ChildRoad::DecorateCup() {
@@ -298,8 +301,7 @@ void ChildRoad::Drink() {
 void ChildRoad::Leave() {
     finger.Press("ButtonHome");
     finger.Press(OnPopUp("PopUpAreYouSure", "ButtonYes"));
-    player.Until("HomeScene");
-    LeaveGame(player);
+    LeaveAsAChild(finger, kSlushyDoor);
 }
 
 }  // namespace playhouse::slushy

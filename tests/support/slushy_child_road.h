@@ -15,7 +15,7 @@ struct ChildRoad {
     Playthrough& player;
     ChildFinger finger;
 
-    /// The finger reports `movesPerSecond` moves a second.
+    /// The finger reports `movesPerSecond` moves a second in all its gestures.
     explicit ChildRoad(Playthrough& player, float movesPerSecond = ChildFinger::kMovesPerSecond);
 
     /// From the hub through one drink, with whatever refills it needs, and back to the hub.
