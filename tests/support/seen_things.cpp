@@ -81,9 +81,9 @@ Pixels Settled(Player& player, ChildFinger& finger, Rect area) {
 
 void FlickUntilItMoves(Player& player, ChildFinger& finger, Vec2 at, Vec2 by) {
     constexpr int kTries = 4;
-    // It has gone the flick's way when it went this share of it, and is seen there clearly better than where
-    // it was.
-    constexpr float kFarEnough = 1 / 3.f, kBetterSeen = 0.2f;
+    // It has gone the flick's way when it is seen there clearly better than where it was, this far along the
+    // flick: a thing stopped short by a wall has still been moved.
+    constexpr float kFarEnough = 40, kBetterSeen = 0.2f;
     constexpr float kBeyond = 40;
     constexpr Vec2 kAround{40, 40};
     const Vec2 from = at, to = at + by;
@@ -101,7 +101,7 @@ void FlickUntilItMoves(Player& player, ChildFinger& finger, Vec2 at, Vec2 by) {
         const float left = AlikeAt(before, at, after, at);
         if (seen.alike < left + kBetterSeen) continue;
         went = seen.at - from;
-        if (glm::dot(went, by) >= kFarEnough * glm::dot(by, by)) return;
+        if (glm::dot(went, glm::normalize(by)) >= kFarEnough) return;
         at = seen.at;
     }
     throw std::runtime_error(
