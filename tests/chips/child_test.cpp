@@ -1,18 +1,8 @@
+#include "tests/support/children.h"
 #include "tests/support/chips_child_road.h"
-#include "tests/support/way_out.h"
 
 namespace playhouse::chips {
 namespace {
-
-/// Whether locked things are opened by gift cards, and how many moves a second the child's finger reports.
-struct Child {
-    int video;
-    float movesPerSecond;
-
-    friend void PrintTo(const Child& child, std::ostream* out) {
-        *out << (child.video ? "videos" : "gems") << ", " << child.movesPerSecond << " moves a second";
-    }
-};
 
 /// A small child at the potato chips game.
 class ChipsChild : public Playthrough, public testing::WithParamInterface<Child> {
@@ -25,14 +15,8 @@ TEST_P(ChipsChild, FromAnEmptyStoreThroughAllSevenScenesToTheHub) {
     ChildRoad{*this, GetParam().movesPerSecond}.Play();
 }
 
-INSTANTIATE_TEST_SUITE_P(Chips, ChipsChild,
-                         testing::Values(Child{kUnlockModes[0], ChildFinger::kMovesPerSecond},
-                                         Child{kUnlockModes[1], ChildFinger::kMovesPerSecond},
-                                         Child{kUnlockModes[0], ChildFinger::kMovesPerSecond / 2}),
-                         [](const auto& test) {
-                             return fmt::format("{}_{}", test.param.video ? "videos" : "gems",
-                                                test.param.movesPerSecond);
-                         });
+INSTANTIATE_TEST_SUITE_P(Chips, ChipsChild, testing::ValuesIn(kChildren),
+                         [](const auto& test) { return NameOf(test.param); });
 
 }  // namespace
 }  // namespace playhouse::chips

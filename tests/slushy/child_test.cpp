@@ -1,20 +1,10 @@
 #include "tests/slushy/slushy_test.h"
+#include "tests/support/children.h"
 #include "tests/support/slushy_child_road.h"
 #include "tests/support/slushy_refill.h"
-#include "tests/support/way_out.h"
 
 namespace playhouse::slushy {
 namespace {
-
-/// Whether locked things are opened by gift cards, and how many moves a second the child's finger reports.
-struct Child {
-    int video;
-    float movesPerSecond;
-
-    friend void PrintTo(const Child& child, std::ostream* out) {
-        *out << (child.video ? "videos" : "gems") << ", " << child.movesPerSecond << " moves a second";
-    }
-};
 
 /// A small child at the slushy game.
 class SlushyChild : public Slushy, public testing::WithParamInterface<Child> {
@@ -65,10 +55,7 @@ INSTANTIATE_TEST_SUITE_P(Slushy, SlushyChild,
                          testing::Values(Child{kUnlockModes[0], ChildFinger::kMovesPerSecond},
                                          Child{kUnlockModes[1], ChildFinger::kMovesPerSecond},
                                          Child{kUnlockModes[1], ChildFinger::kMovesPerSecond / 2}),
-                         [](const auto& test) {
-                             return fmt::format("{}_{}", test.param.video ? "videos" : "gems",
-                                                test.param.movesPerSecond);
-                         });
+                         [](const auto& test) { return NameOf(test.param); });
 
 }  // namespace
 }  // namespace playhouse::slushy
