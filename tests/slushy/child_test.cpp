@@ -1,4 +1,5 @@
 #include "tests/slushy/slushy_test.h"
+#include "tests/support/child_row.h"
 #include "tests/support/slushy_child_road.h"
 #include "tests/support/slushy_refill.h"
 #include "tests/support/way_out.h"
@@ -6,18 +7,8 @@
 namespace playhouse::slushy {
 namespace {
 
-/// Whether locked things are opened by gift cards, and how many moves a second the child's finger reports.
-struct Child {
-    int video;
-    float movesPerSecond;
-
-    friend void PrintTo(const Child& child, std::ostream* out) {
-        *out << (child.video ? "videos" : "gems") << ", " << child.movesPerSecond << " moves a second";
-    }
-};
-
 /// A small child at the slushy game.
-class SlushyChild : public Slushy, public testing::WithParamInterface<Child> {
+class SlushyChild : public Slushy, public testing::WithParamInterface<ChildRow> {
 protected:
     SlushyChild() { options.flags.video = GetParam().video; }
 
@@ -62,13 +53,10 @@ TEST_P(SlushyChild, MakesIceAndDecoratesAndDrinksWhatAGrownUpPoured) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Slushy, SlushyChild,
-                         testing::Values(Child{kUnlockModes[0], ChildFinger::kMovesPerSecond},
-                                         Child{kUnlockModes[1], ChildFinger::kMovesPerSecond},
-                                         Child{kUnlockModes[1], ChildFinger::kMovesPerSecond / 2}),
-                         [](const auto& test) {
-                             return fmt::format("{}_{}", test.param.video ? "videos" : "gems",
-                                                test.param.movesPerSecond);
-                         });
+                         testing::Values(ChildRow{kUnlockModes[0], ChildFinger::kMovesPerSecond},
+                                         ChildRow{kUnlockModes[1], ChildFinger::kMovesPerSecond},
+                                         ChildRow{kUnlockModes[1], ChildFinger::kMovesPerSecond / 2}),
+                         ChildRowName);
 
 }  // namespace
 }  // namespace playhouse::slushy
