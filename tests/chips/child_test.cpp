@@ -1,12 +1,11 @@
-#include "tests/support/child_row.h"
+#include "tests/support/children.h"
 #include "tests/support/chips_child_road.h"
-#include "tests/support/way_out.h"
 
 namespace playhouse::chips {
 namespace {
 
 /// A small child at the potato chips game.
-class ChipsChild : public Playthrough, public testing::WithParamInterface<ChildRow> {
+class ChipsChild : public Playthrough, public testing::WithParamInterface<Child> {
 protected:
     ChipsChild() { options.flags.video = GetParam().video; }
 };
@@ -16,11 +15,8 @@ TEST_P(ChipsChild, FromAnEmptyStoreThroughAllSevenScenesToTheHub) {
     ChildRoad{*this, GetParam().movesPerSecond}.Play();
 }
 
-INSTANTIATE_TEST_SUITE_P(Chips, ChipsChild,
-                         testing::Values(ChildRow{kUnlockModes[0], ChildFinger::kMovesPerSecond},
-                                         ChildRow{kUnlockModes[1], ChildFinger::kMovesPerSecond},
-                                         ChildRow{kUnlockModes[0], ChildFinger::kMovesPerSecond / 2}),
-                         ChildRowName);
+INSTANTIATE_TEST_SUITE_P(Chips, ChipsChild, testing::ValuesIn(kChildren),
+                         [](const auto& test) { return NameOf(test.param); });
 
 }  // namespace
 }  // namespace playhouse::chips

@@ -1,15 +1,15 @@
+#include "tests/support/children.h"
 #include "tests/support/cotton_child_road.h"
-#include "tests/support/way_out.h"
 
 namespace playhouse::cotton {
 namespace {
 
-/// A small child at the cotton candy game, and whether locked things are opened by gift cards.
-class CottonChild : public Playthrough, public testing::WithParamInterface<int> {
+/// A small child at the cotton candy game.
+class CottonChild : public Playthrough, public testing::WithParamInterface<Child> {
 protected:
-    CottonChild() { options.flags.video = GetParam(); }
+    CottonChild() { options.flags.video = GetParam().video; }
 
-    ChildRoad child{*this};
+    ChildRoad child{*this, GetParam().movesPerSecond};
 };
 
 TEST_P(CottonChild, FromAnEmptyStoreThroughACandyToTheHub) {
@@ -17,8 +17,8 @@ TEST_P(CottonChild, FromAnEmptyStoreThroughACandyToTheHub) {
     child.Play();
 }
 
-INSTANTIATE_TEST_SUITE_P(Cotton, CottonChild, testing::ValuesIn(kUnlockModes),
-                         [](const auto& test) { return test.param ? "videos" : "gems"; });
+INSTANTIATE_TEST_SUITE_P(Cotton, CottonChild, testing::ValuesIn(kChildren),
+                         [](const auto& test) { return NameOf(test.param); });
 
 }  // namespace
 }  // namespace playhouse::cotton

@@ -1,15 +1,15 @@
+#include "tests/support/children.h"
 #include "tests/support/nails_child_road.h"
-#include "tests/support/way_out.h"
 
 namespace playhouse::nails {
 namespace {
 
-/// A small child at the nail salon, and whether locked things are opened by videos.
-class NailsChild : public Playthrough, public testing::WithParamInterface<int> {
+/// A small child at the nail salon.
+class NailsChild : public Playthrough, public testing::WithParamInterface<Child> {
 protected:
-    NailsChild() { options.flags.video = GetParam(); }
+    NailsChild() { options.flags.video = GetParam().video; }
 
-    ChildRoad child{*this};
+    ChildRoad child{*this, GetParam().movesPerSecond};
 };
 
 // The child likes a shape, a polish, a decal and a ring that are under locks: with videos it watches one for
@@ -24,11 +24,11 @@ TEST_P(NailsChild, FromAnEmptyStoreThroughAWholeHandToTheHub) {
     Boot();
     child.Play();
     for (const auto& [key, opened] : kOpenedForGood)
-        EXPECT_EQ(Prefs().GetString(key), GetParam() ? opened : "") << key;
+        EXPECT_EQ(Prefs().GetString(key), GetParam().video ? opened : "") << key;
 }
 
-INSTANTIATE_TEST_SUITE_P(Nails, NailsChild, testing::ValuesIn(kUnlockModes),
-                         [](const auto& test) { return test.param ? "videos" : "gems"; });
+INSTANTIATE_TEST_SUITE_P(Nails, NailsChild, testing::ValuesIn(kChildren),
+                         [](const auto& test) { return NameOf(test.param); });
 
 }  // namespace
 }  // namespace playhouse::nails

@@ -1,14 +1,13 @@
 #include "tests/slushy/slushy_test.h"
-#include "tests/support/child_row.h"
+#include "tests/support/children.h"
 #include "tests/support/slushy_child_road.h"
 #include "tests/support/slushy_refill.h"
-#include "tests/support/way_out.h"
 
 namespace playhouse::slushy {
 namespace {
 
 /// A small child at the slushy game.
-class SlushyChild : public Slushy, public testing::WithParamInterface<ChildRow> {
+class SlushyChild : public Slushy, public testing::WithParamInterface<Child> {
 protected:
     SlushyChild() { options.flags.video = GetParam().video; }
 
@@ -53,10 +52,10 @@ TEST_P(SlushyChild, MakesIceAndDecoratesAndDrinksWhatAGrownUpPoured) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Slushy, SlushyChild,
-                         testing::Values(ChildRow{kUnlockModes[0], ChildFinger::kMovesPerSecond},
-                                         ChildRow{kUnlockModes[1], ChildFinger::kMovesPerSecond},
-                                         ChildRow{kUnlockModes[1], ChildFinger::kMovesPerSecond / 2}),
-                         ChildRowName);
+                         testing::Values(Child{kUnlockModes[0], ChildFinger::kMovesPerSecond},
+                                         Child{kUnlockModes[1], ChildFinger::kMovesPerSecond},
+                                         Child{kUnlockModes[1], ChildFinger::kMovesPerSecond / 2}),
+                         [](const auto& test) { return NameOf(test.param); });
 
 }  // namespace
 }  // namespace playhouse::slushy

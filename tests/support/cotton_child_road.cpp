@@ -190,9 +190,9 @@ private:
 
 }  // namespace
 
-ChildRoad::ChildRoad(Playthrough& player)
+ChildRoad::ChildRoad(Playthrough& player, float movesPerSecond)
     // The game leaves at once by its home button: there is no question to open and answer.
-    : player(player), finger(player, {}) {}
+    : player(player), finger(player, {}, movesPerSecond) {}
 
 void ChildRoad::Play() {
     Enter();

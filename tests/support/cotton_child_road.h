@@ -18,7 +18,7 @@ struct ChildRoad {
     /// they are not, it takes the first of its kind.
     int shape = kHeart, flavor = kFirstFlavor;
 
-    explicit ChildRoad(Playthrough& player);
+    explicit ChildRoad(Playthrough& player, float movesPerSecond = ChildFinger::kMovesPerSecond);
 
     /// From the hub through one candy, and back to the hub.
     void Play();

@@ -77,8 +77,8 @@ void TapAFreeItem(ChildFinger& finger, const std::string& tool, const std::strin
 
 }  // namespace
 
-ChildRoad::ChildRoad(Playthrough& player)
-    : player(player), finger(player, {"ButtonHome", OnPopUp("PopUpAreYouSure", "ButtonNo")}) {
+ChildRoad::ChildRoad(Playthrough& player, float movesPerSecond)
+    : player(player), finger(player, {"ButtonHome", OnPopUp("PopUpAreYouSure", "ButtonNo")}, movesPerSecond) {
     // A child glances at a button that has come before it taps it.
     player.lookBeforePress = kGlance;
 }

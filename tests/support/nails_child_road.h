@@ -13,7 +13,7 @@ struct ChildRoad {
     Playthrough& player;
     ChildFinger finger;
 
-    explicit ChildRoad(Playthrough& player);
+    explicit ChildRoad(Playthrough& player, float movesPerSecond = ChildFinger::kMovesPerSecond);
 
     /// From the hub through one whole hand, and back to the hub.
     void Play();

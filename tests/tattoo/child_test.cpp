@@ -1,11 +1,11 @@
-#include "tests/support/child_row.h"
+#include "tests/support/children.h"
 #include "tests/support/tattoo_child_road.h"
 
 namespace playhouse::tattoo {
 namespace {
 
 /// A small child plays the whole game from an empty store to the hub.
-class TattooChild : public Playthrough, public testing::WithParamInterface<ChildRow> {};
+class TattooChild : public Playthrough, public testing::WithParamInterface<Child> {};
 
 TEST_P(TattooChild, PlaysFromAnEmptyStoreToTheHub) {
     options.flags.video = GetParam().video;
@@ -14,10 +14,8 @@ TEST_P(TattooChild, PlaysFromAnEmptyStoreToTheHub) {
     EXPECT_EQ(Scenes().active(), "menu");
 }
 
-INSTANTIATE_TEST_SUITE_P(BothUnlockModes, TattooChild,
-                         testing::Values(ChildRow{1, ChildFinger::kMovesPerSecond},
-                                         ChildRow{0, ChildFinger::kMovesPerSecond}, ChildRow{1, 6}),
-                         ChildRowName);
+INSTANTIATE_TEST_SUITE_P(BothUnlockModes, TattooChild, testing::ValuesIn(kChildren),
+                         [](const auto& test) { return NameOf(test.param); });
 
 }  // namespace
 }  // namespace playhouse::tattoo
