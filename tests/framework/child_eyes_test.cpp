@@ -1,6 +1,7 @@
 #include "framework/framework.h"
 #include "tests/support/child_finger.h"
 #include "tests/support/doors.h"
+#include "tests/support/engine_test.h"
 #include "tests/support/roads.h"
 
 namespace playhouse {
@@ -188,6 +189,35 @@ TEST_F(LookingApart, ChangesNothingInTheGame) {
     ASSERT_EQ(looked.size(), unlooked.size());
     for (size_t note = 0; note < looked.size(); ++note)
         ASSERT_EQ(looked[note], unlooked[note]) << "at note " << note;
+}
+
+/// A glove drawn alone in the middle of the screen, and a card that may cover its fingertip and what lies
+/// about it.
+class GloveAlone : public EngineTest {
+protected:
+    std::optional<SeenHand> Seen(const std::string& glove, bool fingertipCovered) {
+        constexpr Vec2 kOverTheFingertip{-62, 92}, kCard{84, 48};
+        constexpr Rgba kCardColour{0x8E, 0x5B, 0xD9, 0xFF};
+        Show(
+            [&](Node canvas) {
+                canvas.Picture("Glove", glove);
+                if (fingertipCovered)
+                    canvas.Picture("Card", Texture::Make(1, 1, kCardColour))
+                        .Size(kCard)
+                        .At(kOverTheFingertip);
+            },
+            fmt::format("{} {}", glove, fingertipCovered));
+        return HandInSight();
+    }
+};
+
+TEST_F(GloveAlone, PressesOnlyWhereThePressShows) {
+    const std::optional<SeenHand> up = Seen("common/hand/up", false), down = Seen("common/hand/down", false),
+                                  covered = Seen("common/hand/down", true);
+    ASSERT_TRUE(up && down && covered) << "a glove drawn whole, or with its fingertip covered, is seen";
+    EXPECT_FALSE(up->pressing);
+    EXPECT_TRUE(down->pressing);
+    EXPECT_FALSE(covered->pressing) << "a pressing picture whose press is covered looks like any other hand";
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, HandsInSight, testing::ValuesIn(kDoors),

@@ -338,7 +338,10 @@ constexpr float kHandSeenShare = 0.8f;
 /// A hint's hand is drawn whole; one that is fading in or out is not yet or no longer shown.
 constexpr float kHandOpaque = 0.9f;
 constexpr int kGloveSeen = 100;
-const Color kCuff = Rgb(0x5CC2FF), kGlove = kWhite;
+/// A pressing hand draws short yellow strokes about its fingertip; a child who sees a few of them sees the
+/// press.
+constexpr int kPressMarksSeen = 4;
+const Color kCuff = Rgb(0x5CC2FF), kGlove = kWhite, kPressMarks = Rgb(0xFFD445);
 
 struct GloveInSight {
     SeenHand hand;
@@ -368,7 +371,8 @@ std::optional<GloveInSight> SeenGlove(const Image& glove) {
     const Vec2 cuff = CuffMiddle(glove);
     const Vec2 tip = *std::ranges::max_element(
         seen, [&](Vec2 a, Vec2 b) { return Distance(a, cuff) < Distance(b, cuff); });
-    return GloveInSight{{tip, glove.sprite == Sprite("common/hand/down")}, seen.size()};
+    const bool pressing = sight.Seen(Near(kPressMarks)).size() >= kPressMarksSeen;
+    return GloveInSight{{tip, pressing}, seen.size()};
 }
 
 }  // namespace

@@ -39,8 +39,8 @@ struct HomeQuestion {
 /// hands, the one most seen.
 std::optional<Vec2> HandSeen();
 
-/// A hand hint as a child sees it: its fingertip, and whether it presses there, as the bent finger of its
-/// pressing picture shows.
+/// A hand hint as a child sees it: its fingertip, and whether it presses there, as the marks of a press about
+/// the fingertip of its pressing picture show.
 struct SeenHand {
     Vec2 fingertip;
     bool pressing;
