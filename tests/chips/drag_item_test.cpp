@@ -1,4 +1,5 @@
 #include "games/chips/drag_item_to.h"
+#include "platform/render/renderer.h"
 #include "tests/support/engine_test.h"
 
 namespace playhouse {
@@ -7,6 +8,8 @@ namespace {
 constexpr Vec2 kRest{0, -400};
 constexpr Vec2 kLeft{-100, 200};
 constexpr Vec2 kRight{100, 200};
+/// A popup laid over the canvas after the item, opaque here so that either of the two is plainly on top.
+constexpr Color kPopup = Rgb(0x4A1A86);
 
 /// One item, and two targets after an empty entry.
 class ChipsDragItem : public EngineTest {
@@ -81,6 +84,22 @@ TEST_F(ChipsDragItem, ItGoesBackWhenTheFocusReturnsInTheMiddleOfADrag) {
     app.SetFocused(true);
     Drop();
     EXPECT_TRUE(AtRest());
+}
+
+TEST_F(ChipsDragItem, BackInItsPlaceItLiesUnderAPopupThatWasLaidOverItAndTakesNoTouchThroughIt) {
+    const Node popup = Node(*item->object().parent()).Wash("PopUp", kPopup).TakesHits().Hidden();
+    Node(item->object()).Wash("Look", kWhite);
+    CarryTo(kRight + Vec2{item->testDistance * kPixelsPerUnit + 10, 0});
+    Drop();
+    ASSERT_TRUE(AtRest());
+
+    popup->SetActive(true);
+    Frames(1);
+    const Vec2 rest = kRest + kScreenSize / 2.f;
+    EXPECT_EQ(Screen().Screenshot().At(static_cast<int>(rest.x), static_cast<int>(rest.y)), ToRgba(kPopup))
+        << "the item is drawn over the popup";
+    CarryTo(kLeft);
+    EXPECT_FALSE(item->dragged()) << "the item is taken through the popup";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "games/chips/peel/peel_potato_scene.h"
 #include "games/chips/peel/potato_tools.h"
 #include "games/common/cutting_board.h"
+#include "tests/support/child_finger.h"
 #include "tests/support/chips_road.h"
 #include "tests/support/doors.h"
 #include "tests/support/knife_stroke.h"
@@ -230,6 +231,30 @@ TEST_F(Chips, NoHandIsDrawnOverAHeldToolAndItComesBackWhenTheToolIsLetGoUnused) 
     road.Dry();
     holdAway("Peeler");
     road.Peel();
+}
+
+TEST_F(Chips, TheHandComesBackToWhereAToolWasLeftAndLeadsItToWork) {
+    // Beside where the tools lie, far enough that a hand that comes down there finds nothing.
+    constexpr Vec2 kLeft{250, 200};
+    constexpr float kFirstHitSeconds = 1.5f;
+    const auto sink = [] { return Find<PeelPotatoScene>(); };
+    GoToSink();
+    road.Hook();
+    for (const auto& [tool, use] : {std::pair{"Hose", &Road::Wash}, {"Blower", &Road::Dry}}) {
+        Until("the hand", [] { return Tutorial_to::Instance()->showing(); });
+        Down(tool);
+        Move(0.3f, kLeft);
+        Up();
+        Until("the hand seen again", [] { return HandSeen().has_value(); });
+        const std::vector<Vec2> hand = WatchHand(*this);
+        Down(hand.front());
+        Move(0.8f, hand.back());
+        Until(
+            fmt::format("the {} that the hand led to work", tool),
+            [&] { return sink()->dirtWashPhase + sink()->dryingPhase > 0; }, kFirstHitSeconds);
+        Up();
+        (road.*use)();
+    }
 }
 
 /// How a child copies the hand: how often its finger reports where it is, and how long it takes.

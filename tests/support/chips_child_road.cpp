@@ -67,9 +67,13 @@ constexpr int kStrokesBeforeTheStop = 7;
 constexpr float kMatsBelow = 400;
 /// Farther than this from the plate's middle, a chip is not on the plate.
 constexpr float kOffThePlate = 200;
+/// What holds the potato in the sink, and is seen whole while it holds none.
+constexpr const char* kClaw = "Holder/Claw";
 /// How long a child takes to do what it saw the hand do.
 constexpr float kCopiedSlideSeconds = 0.8f;
-/// A child lets go of what it carries once it has had a moment to catch up.
+/// A child takes this long to bring what it carries to its place, and lets go once it sees it at rest there.
+constexpr float kCarrySeconds = 0.5f;
+/// How long a child gives what it holds to catch up with its finger.
 constexpr float kCatchUp = 0.3f;
 /// A thing already where it is to go is lifted a little first, since a finger that does not move drags
 /// nothing.
@@ -109,24 +113,13 @@ bool LooksAsBefore(const Pixels& before, const Pixels& now, Rect area) {
     return ShareChanged(before, now, area) < kTaken;
 }
 
-/// Takes a thing to a place, and keeps the finger down. A child watches the thing, not its finger: a thing
-/// that was caught only at the finger's first report lags by the way the finger had gone by then, and the
-/// child moves on until the thing is where it wanted it.
-void Bring(Player& player, const Object& thing, Vec2 to, float seconds, int looks = 3) {
-    const auto seen = [&] { return Spot(thing).pixel(); };
-    constexpr float kNearEnough = 12, kCorrectionSeconds = 0.3f;
-    Vec2 finger = to;
-    const Vec2 from = seen();
+/// Takes the shovel to a place, and keeps the finger down.
+void TakeShovel(Player& player, Vec2 to) {
+    constexpr float kSeconds = 0.5f;
+    const Vec2 from = Spot("Shovel").pixel();
     player.Down(from);
-    if (Distance(from, to) < -kLift.y) player.Move(seconds / 2, from + kLift);
-    player.Move(seconds, finger);
-    for (int look = 0; look < looks; ++look) {
-        player.Wait(kCatchUp);
-        const Vec2 off = to - seen();
-        if (Length(off) < kNearEnough) return;
-        finger = finger + off;
-        player.Move(kCorrectionSeconds, finger);
-    }
+    if (Distance(from, to) < -kLift.y) player.Move(kSeconds / 2, from + kLift);
+    player.Move(kSeconds, to);
 }
 
 }  // namespace
@@ -230,7 +223,7 @@ void ChildRoad::DigAt(Vec2 plant, bool stop) {
     Vec2 at = grip;
     const auto take = [&] {
         at = grip;
-        Bring(player, *Find("Shovel"), at, 0.5f, 0);
+        TakeShovel(player, at);
     };
     take();
     // A shovel that was seen before it could be taken stays where it lay: the child tries again.
@@ -263,15 +256,17 @@ void ChildRoad::DigAt(Vec2 plant, bool stop) {
 void ChildRoad::Hook() {
     player.Until("the sink", [] { return InScene("PeelPotato"); });
     finger.Begin({"hooking the potatoes", kHookingSeconds});
-    // The hand shows the first potato onto the hook; the child then takes the others there too.
-    std::optional<Vec2> hook;
+    // The hand shows the first potato onto the hook, where the child sees the empty claw hang; it then takes
+    // the others there too, each once the claw hangs there empty again.
+    std::optional<Vec2> hook, claw;
     finger.UntilSeen(
         "the hand", [&] { return hook.has_value(); },
         [&](const HandHint& hint) {
+            claw = finger.SeenAt(kClaw);
+            if (!claw) return;
             finger.FollowHint(hint);
             hook = hint.to;
         });
-    const Vec2 holder = Spot("Holder").pixel();
     // A potato that peeps out of the basket, where it is seen.
     const auto basketPotato = [&]() -> std::optional<Vec2> {
         for (int place = 1; place <= kBasketPlaces; ++place) {
@@ -280,7 +275,8 @@ void ChildRoad::Hook() {
         return {};
     };
     const auto hookBack = [&] {
-        return finger.StandsStill("Holder") && Distance(Spot("Holder").pixel(), holder) < 1;
+        const std::optional<Vec2> seen = finger.SeenAt(kClaw);
+        return seen && Distance(*seen, *claw) < 1 && finger.StandsStill("Holder");
     };
     // Once the basket is empty, it goes.
     for (std::optional<Vec2> potato = basketPotato(); potato; potato = basketPotato()) {
@@ -367,8 +363,7 @@ void ChildRoad::Peel() {
         });
         if (finger.Sees("ButtonNext")) break;
         if (slices++ % PeelPotatoScene::kSlicesPerPotato == 0) finger.Begin(kPeeling);
-        Bring(player, *Find("Peeler"), *band + *belowTwinkles, 0.5f);
-        player.Up();
+        finger.Carry("Peeler", *band + *belowTwinkles, kCarrySeconds);
     }
 }
 
@@ -431,9 +426,8 @@ void ChildRoad::FillPlate() {
     const auto chipLeft = [&]() -> std::optional<std::string> {
         for (int n = 1; n <= kChips; ++n) {
             const std::string chip = fmt::format("Chip{}", n);
-            if (finger.Sees(chip) && Distance(Spot(chip).pixel(), plate) > kOffThePlate &&
-                finger.StandsStill(chip))
-                return chip;
+            const std::optional<Vec2> seen = finger.SeenAt(chip);
+            if (seen && Distance(*seen, plate) > kOffThePlate && finger.StandsStill(chip)) return chip;
         }
         return {};
     };
@@ -447,8 +441,7 @@ void ChildRoad::FillPlate() {
             return place || finger.Sees("ButtonNext");
         });
         if (!place) break;
-        Bring(player, *Find(*chip), *place, 0.5f);
-        player.Up();
+        finger.Carry(*chip, *place, kCarrySeconds);
     }
 }
 
@@ -495,8 +488,7 @@ void ChildRoad::StockShelves() {
             return place.has_value();
         });
         if (finger.Sees("ButtonNext")) break;
-        Bring(player, *bag, *place, 0.5f);
-        player.Up();
+        finger.Carry(bag->name, *place, kCarrySeconds);
     }
 }
 

@@ -14,6 +14,8 @@ using Stop = ChildFinger::Stop;
 constexpr float kStallSeconds = ChildFinger::kStallSeconds;
 
 constexpr const char* kNext = "TopButtonsHolder/ButtonNext";
+/// The tab of candies, which only the slush's decoration shows.
+constexpr const char* kCandies = "ButtonCandy";
 
 // What the game's rules give each step, in seconds.
 /// The curtain closes over the home scene and opens on the cup; after a drink, the cup comes at once.
@@ -187,7 +189,7 @@ void ChildRoad::FillCup() {
     std::optional<Pixels> empty;
     finger.Begin({"waiting for the hand", kStallSeconds});
     finger.UntilSeen(
-        "the full cup to go on", [] { return Scenes().active() == "SlushDecoration"; },
+        "the full cup to go on", [&] { return finger.Sees(kCandies); },
         [&](const HandHint& hint) {
             if (!empty) {
                 empty = finger.Look();

@@ -33,9 +33,13 @@ void ShowChipsHint(int phase) {
 }
 
 void ShowChipsHintAt(const Object& start, int phase) {
-    if (const auto tutorial = Tutorial_to::Instance())
-        tutorial->tutStartPos.at(0)->SetPosition(start.position());
+    AimChipsHint(0, start);
     ShowChipsHint(phase);
+}
+
+void AimChipsHint(int marker, const Object& start) {
+    if (const auto tutorial = Tutorial_to::Instance())
+        tutorial->tutStartPos.at(marker)->SetPosition(start.position());
 }
 
 void StopChipsHint() {

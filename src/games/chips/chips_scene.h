@@ -32,6 +32,8 @@ Routine SecondsAndPause(float seconds);
 void ShowChipsHint(int phase);
 /// Moves the first start marker onto something beforehand.
 void ShowChipsHintAt(const Object& start, int phase);
+/// Moves a start marker onto something, for every hint that starts there from now on.
+void AimChipsHint(int marker, const Object& start);
 void StopChipsHint();
 /// While the player holds something, no hand is drawn over it.
 void HoldChipsHint(bool held);

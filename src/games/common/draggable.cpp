@@ -53,7 +53,10 @@ void ReturningDraggable::Lift(Vec2 pressedAt) {
     StartPosition = object().position();
     // An item that snapped somewhere may be taken again without having been back.
     const Ref<Object> DragItemParent = Find("ActiveItemHolder");
-    if (object().parent() != DragItemParent) ParentOld = object().parent();
+    if (object().parent() != DragItemParent) {
+        ParentOld = object().parent();
+        placeAmongSiblings = object().siblingIndex();
+    }
     object().SetParent(*DragItemParent);
     Grab(pressedAt);
     StartRoutine(HideShadow());
@@ -68,7 +71,12 @@ Routine ReturningDraggable::MoveBack(float seconds) {
         SetShadow((t - kShadowReturnsAt) / (1 - kShadowReturnsAt));
     };
     co_await Over(seconds, fly);
-    if (ParentOld) object().SetParent(*ParentOld);
+    if (ParentOld) {
+        // Where it was among them, and not in front of all: a popup or a curtain that came later still covers
+        // it, dims it and takes the touches meant for what lies under it.
+        object().SetParent(*ParentOld);
+        object().SetSiblingIndex(placeAmongSiblings);
+    }
     bMovingBack = false;
 }
 

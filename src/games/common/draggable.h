@@ -61,7 +61,7 @@ public:
 protected:
     /// Remembers where it is, hangs it under the scene's "ActiveItemHolder" and grabs it.
     void Lift(Vec2 pressedAt);
-    /// Lets go of it and flies it back, unless it is on its way already.
+    /// Lets go of it and flies it back to its place in its old parent, unless it is on its way already.
     Routine MoveBack(float seconds = 0.5f);
 
     void OnDragLost() override { StartRoutine(MoveBack()); }
@@ -73,6 +73,7 @@ private:
     void SetShadow(float alpha);
 
     Ref<Object> ParentOld;
+    int placeAmongSiblings = 0;
     bool bMovingBack = false;
 };
 

@@ -49,6 +49,9 @@ public:
 
     /// One hit of a tool: "WashPotato" or "DryPotato". Any other text only stops the hint.
     void NextPhase(std::string_view gameStatePhase);
+    /// The hand that shows a tool the way to the potato comes down where the tool lies, since a tool stays
+    /// where it is let go.
+    void AimToolHint(const Object& tool);
     Routine WashNextPotato();
     Routine DryNextPotato();
     void ButtonNextClicked();

@@ -12,6 +12,8 @@ constexpr float kBasketSeconds = 0.5f;
 constexpr float kAdmireSeconds = 1;
 constexpr float kHintDelay = 1;
 constexpr int kToolHint = 1;
+/// Of the sink's hints, the markers of the tool's way to the potato.
+constexpr int kToolMarker = 1;
 
 void Retire(PotatoTool& tool) {
     tool.PutDown();
@@ -30,6 +32,10 @@ void PeelPotatoScene::NextPhase(std::string_view gameStatePhase) {
     StopChipsHint();
 }
 
+void PeelPotatoScene::AimToolHint(const Object& tool) {
+    AimChipsHint(kToolMarker, tool);
+}
+
 Routine PeelPotatoScene::BeginWashing() {
     phase = Phase::Washing;
     WaterDrops->color.a = 0;
@@ -38,6 +44,7 @@ Routine PeelPotatoScene::BeginWashing() {
     Basket->Play("Hide");
     co_await SecondsAndPause(kBasketSeconds);
     co_await FlyIn(waterHose);
+    AimToolHint(waterHose->object());
     co_await Seconds(kHintDelay);
     ShowChipsHint(kToolHint);
 }
@@ -66,6 +73,7 @@ Routine PeelPotatoScene::BeginDrying() {
     co_await FlyOut(waterHose->object(), sPos);
     phase = Phase::Drying;
     co_await FlyIn(airBlower);
+    AimToolHint(airBlower->object());
     co_await ShowHolder();
     ShowChipsHint(kToolHint);
 }

@@ -26,6 +26,7 @@ void PotatoTool::PutDown() {
 }
 
 void PotatoTool::OnHeld(bool held) {
+    if (!held) pps->AimToolHint(object());
     HoldChipsHint(held);
 }
 
