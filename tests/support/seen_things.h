@@ -16,8 +16,10 @@ std::optional<Vec2> WhatCame(const Pixels& now, std::initializer_list<const Pixe
 /// The screen once an area of it has stood still for a glance: what came there has settled.
 Pixels Settled(Player& player, ChildFinger& finger, Rect area);
 
-/// Flicks the thing seen at `at` by `by`, once it has settled, and again while it stays where it was: a game
-/// may take no touch for a moment after it put something down.
+/// Flicks the thing seen at `at` by `by`, once it has settled, until it sees the thing gone some way along
+/// the flick: it knows the thing again by the look of its middle. A game may take no touch for a moment after
+/// it put something down, and a thing pulled along behind the finger stops where the finger lifts; the child
+/// flicks again from where it sees the thing, and slower.
 void FlickUntilItMoves(Player& player, ChildFinger& finger, Vec2 at, Vec2 by);
 
 }  // namespace playhouse
