@@ -15,11 +15,7 @@ bool AskedWhatNext() {
 
 TEST_F(Slushy, TheDrinkIsOverWhenTheCupLooksEmptyAndTheHandComesBackToOneLeftHalfDrunk) {
     Begin();
-    GoToToppings();
-    Press("TopButtonsHolder/ButtonNext");
-    road.PlaceStraw(2);
-    road.Next("DrinkSlush");
-    Wait(2);
+    GoToDrink();
     const ChildFinger::LooksDone looksEmpty = CupLooksEmpty(Screenshot());
 
     Down(kCup);

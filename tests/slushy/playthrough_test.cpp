@@ -193,11 +193,7 @@ TEST_F(Slushy, AStickerIsScaledTurnedAndDeletedByItsHandles) {
 TEST_F(Slushy, TheDrinkPaysForAVideoAndForARating) {
     options.flags.video = options.flags.rating = 1;
     Begin();
-    GoToToppings();
-    Press("TopButtonsHolder/ButtonNext");
-    road.PlaceStraw(2);
-    road.Next("DrinkSlush");
-    Wait(2);
+    GoToDrink();
     const int coins = Prefs().GetInt("Coin");
 
     Press("ButtonVideo");
@@ -213,11 +209,7 @@ TEST_F(Slushy, TheDrinkPaysForAVideoAndForARating) {
 
 TEST_F(Slushy, NoSipIsTakenOrHeardWhileTheQuestionIsAsked) {
     Begin();
-    GoToToppings();
-    Press("TopButtonsHolder/ButtonNext");
-    road.PlaceStraw(2);
-    road.Next("DrinkSlush");
-    Wait(2);
+    GoToDrink();
     // From then on the back key asks too, and can do so while a finger is on the drink.
     Press("ButtonHome");
     Press(OnPopUp("PopUpAreYouSure", "ButtonNo"));

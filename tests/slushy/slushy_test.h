@@ -34,6 +34,16 @@ protected:
         UntilTouchable(ToppingTile(1));
     }
 
+    /// Goes on from the toppings with none, puts the second straw in the cup and waits two seconds into the
+    /// drink.
+    void GoToDrink() {
+        GoToToppings();
+        Press("TopButtonsHolder/ButtonNext");
+        road.PlaceStraw(2);
+        road.Next("DrinkSlush");
+        Wait(2);
+    }
+
     static int Level(int flavor) { return SlushyData().FlavorsContainersList[flavor - 1]; }
 
     Road road{*this};
